@@ -1,0 +1,68 @@
+// The counter's logic: keying a number, validating it, stepping it up and down
+// with every carry and borrow written cell by cell. It works only through the
+// Panel operations, so a window or an in-memory panel can carry it.
+#pragma once
+
+#include "panel.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace compteur {
+
+// Every text the counter shows, on the message line or in a pop-up.
+namespace messages {
+inline constexpr std::string_view EntrerEtValider = "Entrer et valider le nombre !";
+inline constexpr std::string_view EntrerUnNombreLigne = "Entrer un nombre !";
+inline constexpr std::string_view ValiderLeNombre = "Valider le nombre !";
+inline constexpr std::string_view EntrerUnNombre = "Entrer un nombre.";
+inline constexpr std::string_view ImpossibleAugmenter = "Impossible d'augmenter nombre.";
+inline constexpr std::string_view ImpossibleDiminuer = "Impossible de diminuer ce nombre.";
+inline constexpr std::array<std::string_view, 6> all = {
+    EntrerEtValider, EntrerUnNombreLigne, ValiderLeNombre,
+    EntrerUnNombre, ImpossibleAugmenter, ImpossibleDiminuer,
+};
+} // namespace messages
+
+class Counter : public Panel {
+public:
+    // 0 while a number is open for keying, 1 once it is fixed.
+    std::int32_t nombrevalide = 0;
+
+    void RazClick();
+    void zeroClick() { keyDigit('0'); }
+    void unClick() { keyDigit('1'); }
+    void deuxClick() { keyDigit('2'); }
+    void troisClick() { keyDigit('3'); }
+    void quatreClick() { keyDigit('4'); }
+    void cinqClick() { keyDigit('5'); }
+    void sixClick() { keyDigit('6'); }
+    void septClick() { keyDigit('7'); }
+    void huitClick() { keyDigit('8'); }
+    void neufClick() { keyDigit('9'); }
+    void ValiderClick();
+
+    void SuivantClick() { SuivantSP(); }
+    void AjouterClick() { SuivantSP(); }
+    void PrecedentClick() { RetrancherSP(); }
+    void RetrancherClick() { RetrancherSP(); }
+
+    void SuivantSP();
+    void RetrancherSP();
+    void EffacerZerosSP();
+
+    // The shared routine of the ten digit keys; digit is '0' to '9'.
+    void keyDigit(char digit);
+
+private:
+    void setDigitKeysEnabled(bool enabled);
+    void setStepUpEnabled(bool enabled);
+    void setStepDownEnabled(bool enabled);
+    bool registerEmpty() const { return cellText(1).empty(); }
+    bool registerZero() const;
+    bool registerFull() const { return !cellText(kCellCount).empty(); }
+    bool allNines() const;
+};
+
+} // namespace compteur

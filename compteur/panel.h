@@ -1,0 +1,37 @@
+// The operations the counter needs from the window that shows it. The counter
+// keeps no number of its own: its state is the text of nine digit cells, the
+// message line and the buttons' enabled flags, all held by the panel.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace compteur {
+
+// The sixteen buttons whose enabled flag is part of the counter's state.
+enum class Button {
+    Raz,
+    zero, un, deux, trois, quatre, cinq, six, sept, huit, neuf,
+    Valider,
+    Suivant, Ajouter,
+    Precedent, Retrancher,
+};
+inline constexpr int kButtonCount = 16;
+
+// Cells are numbered by position from the right: 1 is Unites, 9 Cdemillions.
+inline constexpr int kCellCount = 9;
+
+class Panel {
+public:
+    virtual ~Panel() = default;
+
+    // The cell's text: empty, or one character '0' to '9'.
+    virtual std::string cellText(int position) const = 0;
+    virtual void setCellText(int position, std::string_view text) = 0;
+    virtual void setMessageLine(std::string_view text) = 0;
+    virtual void setButtonEnabled(Button button, bool enabled) = 0;
+    // Modal: returns once the user has closed the box.
+    virtual void showPopup(std::string_view text) = 0;
+};
+
+} // namespace compteur

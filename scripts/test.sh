@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Numerilo and runs every test: once in an
+# optimised build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+numerilo_install_missing
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+# Any sanitizer report fails the test that caused it.
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMERILO_SANITIZE=ON -DNUMERILO_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -1,0 +1,225 @@
+// Table-driven tests of the counter on an in-memory panel: each case presses
+// a sequence of buttons and states the cells, flags, message line,
+// nombrevalide and pop-ups that must follow.
+#include "reference.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace compteur {
+namespace {
+
+namespace msg = messages;
+
+// Events by the buttons' accelerator keys: e Raz ("&Entrer un nombre"),
+// 0-9 the digit keys, v Valider, s Suivant, a Ajouter, p Precedent,
+// r Retrancher.
+Button buttonFor(char key)
+{
+    switch (key) {
+    case 'e': return Button::Raz;
+    case 'v': return Button::Valider;
+    case 's': return Button::Suivant;
+    case 'a': return Button::Ajouter;
+    case 'p': return Button::Precedent;
+    case 'r': return Button::Retrancher;
+    default:
+        if (key < '0' || key > '9')
+            ADD_FAILURE() << "no button for key '" << key << "'";
+        return static_cast<Button>(static_cast<int>(Button::zero) + (key - '0'));
+    }
+}
+
+// Presses each key's button by its handler, whether or not it is enabled, and
+// checks that any pop-up opened after the event's flag changes were made.
+void run(MemoryCounter& counter, const std::string& keys)
+{
+    for (char key : keys) {
+        const std::size_t before = counter.popups.size();
+        press(counter, buttonFor(key));
+        ASSERT_LE(counter.popups.size(), before + 1) << "after key " << key;
+        if (counter.popups.size() > before) {
+            EXPECT_EQ(counter.popups.back().enabled, counter.enabled)
+                << "a button changed after the pop-up opened, key " << key;
+        }
+    }
+}
+
+struct Flags {
+    bool digits;
+    bool valider;
+    bool stepUp;
+    bool stepDown;
+};
+
+struct Case {
+    const char* keys;
+    const char* display;
+    std::string_view messageLine;
+    int nombrevalide;
+    Flags flags;
+    std::vector<std::string_view> popups;
+};
+
+constexpr Flags kAtStart{false, false, true, true};
+constexpr Flags kKeying{true, true, false, false};
+constexpr Flags kFixed{false, false, true, true};
+constexpr Flags kFixedZero{false, false, true, false};
+constexpr Flags kAllOff{false, false, false, false};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "keys \"" << c.keys << "\"";
+}
+
+class CounterCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CounterCase, LeavesExpectedState)
+{
+    const Case& c = GetParam();
+    MemoryCounter counter;
+    run(counter, c.keys);
+
+    EXPECT_EQ(counter.display(), c.display);
+    EXPECT_EQ(counter.messageLine, c.messageLine);
+    EXPECT_EQ(counter.nombrevalide, c.nombrevalide);
+    EXPECT_TRUE(counter.isEnabled(Button::Raz));
+    for (Button b : {Button::zero, Button::un, Button::cinq, Button::neuf})
+        EXPECT_EQ(counter.isEnabled(b), c.flags.digits) << buttonName(b);
+    EXPECT_EQ(counter.isEnabled(Button::Valider), c.flags.valider);
+    EXPECT_EQ(counter.isEnabled(Button::Suivant), c.flags.stepUp);
+    EXPECT_EQ(counter.isEnabled(Button::Ajouter), c.flags.stepUp);
+    EXPECT_EQ(counter.isEnabled(Button::Precedent), c.flags.stepDown);
+    EXPECT_EQ(counter.isEnabled(Button::Retrancher), c.flags.stepDown);
+    std::vector<std::string_view> shown;
+    for (const MemoryCounter::Popup& p : counter.popups)
+        shown.push_back(p.text);
+    EXPECT_EQ(shown, c.popups);
+}
+
+// clang-format off
+const Case kEntry[] = {
+    {"",              "",          "",                      0, kAtStart,   {}},
+    {"e",             "",          msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e123",          "123",       msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e07",           "07",        msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e0",            "0",         msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e005v",         "5",         "",                      1, kFixed,     {}},
+    {"e0450v",        "450",       "",                      1, kFixed,     {}},
+    {"e090v",         "90",        "",                      1, kFixed,     {}},
+    // A tenth digit is dropped and fixes the number; Valider still works.
+    {"e1234567890",   "123456789", msg::EntrerEtValider,    1, kKeying,    {}},
+    {"e1234567890v",  "123456789", "",                      1, kFixed,     {}},
+    {"e000000000",    "000000000", msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e0000000001v",  "0",         "",                      1, kFixed,     {}},
+    // Empty validated: fixed, with the line message and every counting button on.
+    {"ev",            "",          msg::EntrerUnNombreLigne, 1, kFixed,    {}},
+    {"e0v",           "0",         "",                      1, kFixedZero, {}},
+    // 00 is not the zero case: tested before the trim.
+    {"e00v",          "0",         "",                      1, kFixed,     {}},
+    // Digit keys do nothing once fixed; Raz starts afresh in any state.
+    {"e12v5",         "12",        "",                      1, kFixed,     {}},
+    {"e12ve",         "",          msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e12e3",         "3",         msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e12vee",        "",          msg::EntrerEtValider,    0, kKeying,    {}},
+    // Before any Raz the digit keys and Valider act as their flags would not let them.
+    {"5",             "5",         "",                      0, kAtStart,   {}},
+};
+
+const Case kCounting[] = {
+    {"e9vs",          "10",        "",                      1, kFixed,     {}},
+    {"e199va",        "200",       "",                      1, kFixed,     {}},
+    {"e99999999vs",   "100000000", "",                      1, kFixed,     {}},
+    {"e999999998vs",  "999999999", "",                      1, kFixed,     {}},
+    {"e999999999vs",  "999999999", "",                      1, {false, false, false, true},
+                                                                          {msg::ImpossibleAugmenter}},
+    {"e999999999vap", "999999998", "",                      1, kFixed,     {msg::ImpossibleAugmenter}},
+    {"e10vp",         "9",         "",                      1, kFixed,     {}},
+    {"e1000vr",       "999",       "",                      1, kFixed,     {}},
+    {"e1000000vp",    "999999",    "",                      1, kFixed,     {}},
+    {"e100000000vr",  "99999999",  "",                      1, kFixed,     {}},
+    {"e1vp",          "0",         "",                      1, kFixed,     {}},
+    {"e1vpp",         "0",         "",                      1, kFixedZero, {msg::ImpossibleDiminuer}},
+    {"e00vp",         "0",         "",                      1, kFixedZero, {msg::ImpossibleDiminuer}},
+    {"e0vr",          "0",         "",                      1, kFixedZero, {msg::ImpossibleDiminuer}},
+    {"e0vrs",         "1",         "",                      1, kFixed,     {msg::ImpossibleDiminuer}},
+    {"e10vsp",        "10",        "",                      1, kFixed,     {}},
+    // Before any number: every counting button refuses and all four go off.
+    {"s",             "",          "",                      0, kAllOff,    {msg::EntrerUnNombre}},
+    {"a",             "",          "",                      0, kAllOff,    {msg::EntrerUnNombre}},
+    {"p",             "",          "",                      0, kAllOff,    {msg::EntrerUnNombre}},
+    {"r",             "",          "",                      0, kAllOff,    {msg::EntrerUnNombre}},
+    // Empty validated register: the refusal keeps validation's message line.
+    {"evs",           "",          msg::EntrerUnNombreLigne, 1, kAllOff,   {msg::EntrerUnNombre}},
+    {"evr",           "",          msg::EntrerUnNombreLigne, 1, kAllOff,   {msg::EntrerUnNombre}},
+    // Not validated: the message line asks for it; a step down still trims.
+    {"e5s",           "5",         msg::ValiderLeNombre,    0, {true, true, false, false}, {}},
+    {"e005p",         "5",         msg::ValiderLeNombre,    0, {true, true, false, false}, {}},
+    {"e5ss",          "5",         msg::ValiderLeNombre,    0, {true, true, false, false}, {}},
+    // A number fixed by a tenth digit keeps its zeros until Valider.
+    {"e0000000090a",  "000000010", msg::EntrerEtValider,    1, {true, true, false, true}, {}},
+    {"e0000000120r",  "11",        msg::EntrerEtValider,    1, {true, true, true, false}, {}},
+    // Nine zeros fixed that way: a borrow would run past the ninth cell, so it
+    // is refused as zero is, and the trim leaves 0.
+    {"e0000000000r",  "0",         msg::EntrerEtValider,    1, {true, true, true, false},
+                                                                          {msg::ImpossibleDiminuer}},
+};
+// clang-format on
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = std::string("k_") + info.param.keys;
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, CounterCase, ::testing::ValuesIn(kEntry), caseName);
+INSTANTIATE_TEST_SUITE_P(Counting, CounterCase, ::testing::ValuesIn(kCounting), caseName);
+
+// Writes a register as it reads, highest digit first, into the cells.
+void load(MemoryCounter& counter, const std::string& shown)
+{
+    for (int p = 1; p <= kCellCount; ++p) {
+        const std::size_t from_right = static_cast<std::size_t>(p);
+        counter.cells[static_cast<std::size_t>(p)] =
+            from_right <= shown.size() ? shown.substr(shown.size() - from_right, 1) : "";
+    }
+}
+
+TEST(EffacerZerosSP, TrimsLeadingZerosOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"000000000", "0"}, {"0450", "450"}, {"090", "90"}, {"00", "0"}, {"7", "7"},
+        {"105", "105"},     {"", ""},        {"5", "5"},    {"50", "50"}, {"0", "0"},
+        {"000100000", "100000"},
+    };
+    for (const auto& [before, after] : cases) {
+        MemoryCounter counter;
+        load(counter, before);
+        const MemoryCounter untouched = counter;
+        counter.EffacerZerosSP();
+        EXPECT_EQ(counter.display(), after) << "from " << before;
+        EXPECT_EQ(counter.enabled, untouched.enabled);
+        EXPECT_EQ(counter.messageLine, untouched.messageLine);
+        EXPECT_TRUE(counter.popups.empty());
+    }
+}
+
+TEST(Counting, StepUpAndDownRoundTripsAcrossEveryCarry)
+{
+    MemoryCounter counter;
+    run(counter, "e0v");
+    for (int n = 1; n <= 100'000; ++n) {
+        counter.SuivantSP();
+        ASSERT_EQ(counter.display(), std::to_string(n));
+    }
+    for (int n = 99'999; n >= 0; --n) {
+        counter.RetrancherSP();
+        ASSERT_EQ(counter.display(), std::to_string(n));
+    }
+    EXPECT_TRUE(counter.popups.empty());
+}
+
+} // namespace
+} // namespace compteur

@@ -1,0 +1,102 @@
+// Model-based randomized test: long random sequences of button events, the
+// counter checked after every one against the integer reference and the
+// register's rules. --seed=N and --events=N (after the GoogleTest flags)
+// make a longer or different run.
+#include "reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace {
+
+std::uint64_t gSeed = 20261215;
+long gEvents = 1'000'000; // for each of the two variants
+
+using namespace compteur;
+
+// Weighted so that runs of 9s and 0s are keyed, and numbers are stepped far
+// enough to carry and borrow across several cells.
+Button randomButton(std::mt19937_64& rng)
+{
+    static const std::pair<Button, int> weights[] = {
+        {Button::Raz, 2},   {Button::zero, 6},    {Button::un, 2},      {Button::deux, 1},
+        {Button::trois, 1}, {Button::quatre, 1},  {Button::cinq, 1},    {Button::six, 1},
+        {Button::sept, 1},  {Button::huit, 2},    {Button::neuf, 6},    {Button::Valider, 3},
+        {Button::Suivant, 12}, {Button::Ajouter, 12}, {Button::Precedent, 12},
+        {Button::Retrancher, 12},
+    };
+    static const int total = [] {
+        int sum = 0;
+        for (const auto& w : weights)
+            sum += w.second;
+        return sum;
+    }();
+    int pick = std::uniform_int_distribution<int>(0, total - 1)(rng);
+    for (const auto& [button, weight] : weights) {
+        if (pick < weight)
+            return button;
+        pick -= weight;
+    }
+    return Button::Raz;
+}
+
+void runRandom(bool onlyEnabled)
+{
+    std::mt19937_64 rng(gSeed + (onlyEnabled ? 0 : 1));
+    MemoryCounter counter;
+    Reference reference;
+    long pressed = 0;
+    for (long i = 0; i < gEvents; ++i) {
+        const Button button = randomButton(rng);
+        // On screen a disabled button cannot be clicked.
+        if (onlyEnabled && !counter.isEnabled(button))
+            continue;
+        const bool hadLeadingZero = hasLeadingZero(counter);
+        const std::size_t popupsBefore = counter.popups.size();
+        press(counter, button);
+        reference.apply(button);
+        ++pressed;
+        const std::string broken = checkInvariants(counter, button, hadLeadingZero);
+        ASSERT_EQ(broken, "") << "event " << i << " (" << buttonName(button) << "), seed " << gSeed;
+        const std::string diff = compare(reference, counter);
+        ASSERT_EQ(diff, "") << "event " << i << " (" << buttonName(button) << "), seed " << gSeed;
+        if (counter.popups.size() > popupsBefore) {
+            ASSERT_EQ(counter.popups.back().enabled, counter.enabled)
+                << "flags changed after the pop-up, event " << i;
+        }
+        // Keep memory flat on long runs; every pop-up has been checked.
+        if (counter.popups.size() > 1000) {
+            counter.popups.clear();
+            reference.popupCount = 0;
+        }
+    }
+    ::testing::Test::RecordProperty("pressed", static_cast<int>(pressed));
+    EXPECT_GT(pressed, gEvents / 4);
+}
+
+TEST(RandomEvents, ThroughEnabledButtonsMatchesReference)
+{
+    runRandom(true);
+}
+
+TEST(RandomEvents, HandlersCalledRegardlessOfFlagsMatchReference)
+{
+    runRandom(false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seed=", 7) == 0)
+            gSeed = std::strtoull(argv[i] + 7, nullptr, 10);
+        else if (std::strncmp(argv[i], "--events=", 9) == 0)
+            gEvents = std::strtol(argv[i] + 9, nullptr, 10);
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,39 @@
+// An independent model of the counter in plain integers, and the rules every
+// register must obey. The randomized test and the fuzzer check the counter
+// against both after every event.
+#pragma once
+
+#include "memory_counter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace compteur {
+
+struct Reference {
+    // The register as a value and a count of non-empty cells; a count above
+    // the value's own digit count means leading zeros (007 is 7 in 3 cells).
+    std::int64_t value = 0;
+    int length = 0;
+    int nombrevalide = 0;
+    std::array<bool, kButtonCount> enabled = MemoryCounter().enabled;
+    std::string messageLine;
+    std::size_t popupCount = 0;
+    std::string lastPopup;
+
+    void apply(Button button);
+    std::string display() const;
+};
+
+// Empty when the counter shows what the reference expects, else what differs.
+std::string compare(const Reference& expected, const MemoryCounter& actual);
+
+// Empty when the register obeys the counter's rules after `event`, else the
+// rule broken. `hadLeadingZero` is whether it showed one before the event.
+std::string checkInvariants(const MemoryCounter& counter, Button event, bool hadLeadingZero);
+
+bool hasLeadingZero(const MemoryCounter& counter);
+
+const char* buttonName(Button button);
+
+} // namespace compteur
