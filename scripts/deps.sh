@@ -3,7 +3,7 @@
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core fonts-liberation
+    qt6-base-dev fonts-dejavu-core fonts-liberation fonts-roboto-slab
 )
 
 numerilo_install_missing() {

@@ -1,0 +1,278 @@
+#include "Unit1.h"
+
+#include "Unit3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+using compteur::Button;
+using compteur::Counter;
+
+namespace {
+
+// The standard 16-colour palette's colours that the design names.
+const QColor kNavy(0, 0, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+
+constexpr char kSansSerif[] = "MS Sans Serif";
+
+struct LabelDesc {
+    const char* name;
+    QRect rect;
+    const char* caption;
+    QColor colour;
+};
+
+// Column headings, in "MS Sans Serif" 11 px.
+const LabelDesc kHeadings[] = {
+    {"Milliards", {73, 17, 34, 13}, "Millions", kYellow},
+    {"Label1", {157, 17, 21, 13}, "Mille", kLime},
+    {"Label2", {216, 17, 67, 13}, "Unités simples", kAqua},
+    {"Label3", {59, 34, 6, 13}, "c", kYellow},
+    {"Label4", {83, 34, 6, 13}, "d", kYellow},
+    {"Label5", {107, 34, 6, 13}, "u", kYellow},
+    {"Label6", {139, 34, 6, 13}, "c", kLime},
+    {"Label7", {164, 34, 6, 13}, "d", kLime},
+    {"Label8", {187, 34, 6, 13}, "u", kLime},
+    {"Label9", {220, 34, 6, 13}, "c", kAqua},
+    {"Label10", {243, 34, 6, 13}, "d", kAqua},
+    {"Label11", {267, 34, 6, 13}, "u", kAqua},
+};
+
+// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px.
+struct CellDesc {
+    const char* name;
+    int left;
+    QColor colour;
+};
+const CellDesc kCells[compteur::kCellCount] = {
+    {"Unites", 264, kAqua},        {"Dizaines", 240, kAqua},     {"Centaines", 216, kAqua},
+    {"Udemille", 184, kLime},      {"Ddemille", 160, kLime},     {"Cdemille", 136, kLime},
+    {"Udemillions", 104, kYellow}, {"Ddemillions", 80, kYellow}, {"Cdemillions", 56, kYellow},
+};
+
+// The buttons in tab order.
+struct ButtonDesc {
+    const char* name;
+    const char* caption;
+    QRect rect;
+    Button button;
+    void (Counter::*handler)();
+};
+const ButtonDesc kButtons[compteur::kButtonCount] = {
+    {"Ajouter", "&Ajouter 1", {296, 241, 113, 33}, Button::Ajouter, &Counter::AjouterClick},
+    {"sept", "&7", {56, 96, 33, 33}, Button::sept, &Counter::septClick},
+    {"huit", "&8", {112, 96, 33, 33}, Button::huit, &Counter::huitClick},
+    {"un", "&1", {56, 192, 33, 33}, Button::un, &Counter::unClick},
+    {"deux", "&2", {112, 192, 33, 33}, Button::deux, &Counter::deuxClick},
+    {"neuf", "&9", {168, 96, 33, 33}, Button::neuf, &Counter::neufClick},
+    {"cinq", "&5", {111, 145, 33, 33}, Button::cinq, &Counter::cinqClick},
+    {"six", "&6", {168, 144, 33, 33}, Button::six, &Counter::sixClick},
+    {"quatre", "&4", {56, 143, 33, 33}, Button::quatre, &Counter::quatreClick},
+    {"trois", "&3", {168, 192, 33, 33}, Button::trois, &Counter::troisClick},
+    {"zero", "&0", {56, 240, 33, 33}, Button::zero, &Counter::zeroClick},
+    {"Raz", "&Entrer un nombre", {297, 48, 112, 33}, Button::Raz, &Counter::RazClick},
+    {"Suivant", "Nombre qui &suit", {296, 144, 113, 33}, Button::Suivant, &Counter::SuivantClick},
+    {"Precedent", "Nombre qui &précède", {296, 96, 113, 33}, Button::Precedent,
+     &Counter::PrecedentClick},
+    {"Valider", "&Valider", {112, 240, 90, 33}, Button::Valider, &Counter::ValiderClick},
+    {"Retrancher", "&Retrancher 1", {296, 193, 113, 33}, Button::Retrancher,
+     &Counter::RetrancherClick},
+};
+
+bool enabledAtStart(Button button)
+{
+    return button == Button::Raz || button >= Button::Suivant;
+}
+
+QFont designFont(const char* family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void initialiserApplication()
+{
+    // The pictures are compiled into a static library: register them by hand.
+    Q_INIT_RESOURCE(numerilo);
+    // Not the display name: Qt would append it to every window title.
+    QApplication::setApplicationName(kTitreApplication);
+    QFont::insertSubstitutions(kSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Rockwell", {"Roboto Slab", "DejaVu Serif"});
+}
+
+TCompteur::TCompteur(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Compteur");
+    setWindowTitle(QString("Numerilo (Compteur) (%1, %2)")
+                       .arg(QString::fromUtf8(kAuteur), QString::fromUtf8(kMoisDeSortie)));
+    setWindowIcon(QIcon(":/icone.xpm"));
+    // The frame's corner goes where the design puts the window.
+    move(197, 120);
+    resize(kDesignSize);
+    setFont(designFont(kSansSerif, 11));
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, kNavy);
+    setPalette(navy);
+    setAutoFillBackground(true);
+
+    auto addLabel = [this](const char* name, QRect rect, QColor colour, const QFont& font) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+        label->setFont(font);
+        label->setGeometry(rect);
+        label->setMinimumSize(rect.size());
+        places_.push_back({label, rect, font.pixelSize(), true});
+        return label;
+    };
+    for (const LabelDesc& d : kHeadings) {
+        QLabel* label = addLabel(d.name, d.rect, d.colour, designFont(kSansSerif, 11));
+        label->setText(QString::fromUtf8(d.caption));
+        fitToText(label);
+    }
+    for (int p = 1; p <= compteur::kCellCount; ++p) {
+        const CellDesc& d = kCells[p - 1];
+        cells_[static_cast<std::size_t>(p)] =
+            addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, designFont(kSansSerif, 21, true));
+    }
+    messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed,
+                            designFont("Rockwell", 13, true));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(404, 299, 33, 34);
+    Image1->setPixmap(QPixmap(":/monogramme.xpm"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    places_.push_back({Image1, Image1->geometry(), 0, false});
+
+    QWidget* previous = nullptr;
+    for (const ButtonDesc& d : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        button->setObjectName(d.name);
+        button->setGeometry(d.rect);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        button->setEnabled(enabledAtStart(d.button));
+        connect(button, &QPushButton::clicked, this, [this, handler = d.handler] {
+            (this->*handler)();
+        });
+        buttons_[static_cast<std::size_t>(d.button)] = button;
+        places_.push_back({button, d.rect, 11, false});
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    buttons_[static_cast<std::size_t>(Button::Ajouter)]->setFocus();
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    Aide1 = PopupMenu1->addAction("Aide");
+    Aide1->setObjectName("Aide1");
+    Aide1->setShortcut(Qt::Key_F1);
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    // Also an action of the window itself, so F1 works with the menu closed.
+    addAction(Aide1);
+    connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
+}
+
+void TCompteur::fitToText(QLabel* label)
+{
+    label->resize(label->sizeHint().expandedTo(label->minimumSize()));
+}
+
+std::string TCompteur::cellText(int position) const
+{
+    return cells_.at(static_cast<std::size_t>(position))->text().toStdString();
+}
+
+void TCompteur::setCellText(int position, std::string_view text)
+{
+    QLabel* cell = cells_.at(static_cast<std::size_t>(position));
+    cell->setText(fromUtf8(text));
+    fitToText(cell);
+}
+
+void TCompteur::setMessageLine(std::string_view text)
+{
+    messagevalid->setText(fromUtf8(text));
+    fitToText(messagevalid);
+}
+
+void TCompteur::setButtonEnabled(Button button, bool enabled)
+{
+    buttons_.at(static_cast<std::size_t>(button))->setEnabled(enabled);
+}
+
+void TCompteur::showPopup(std::string_view text)
+{
+    // No parent: the box is centred on the screen, not on the window.
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), fromUtf8(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TCompteur::Image1Click()
+{
+    if (!Form3)
+        return;
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TCompteur::Aide1Click()
+{
+    // The current directory first; started from a desktop menu that is the
+    // user's home, so the copy beside the program comes next.
+    const QString name = QStringLiteral("Numerilo.txt");
+    for (const QString& folder : {QDir::currentPath(), QApplication::applicationDirPath()}) {
+        const QFileInfo help(QDir(folder), name);
+        if (help.isFile()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+            return;
+        }
+    }
+}
+
+bool TCompteur::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Image1Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCompteur::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->popup(event->globalPos());
+}

@@ -1,0 +1,76 @@
+// The main window: the counter's nine digit cells, keypad and counting
+// buttons, laid out as a fixed design, with the help command and the picture
+// that opens the author window.
+#pragma once
+
+#include "counter.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TForm3;
+
+// The program's title, the caption of every pop-up box.
+inline constexpr char kTitreApplication[] = "Numerilo";
+// Who made the program and when, in the main caption and the author window.
+inline constexpr char kAuteur[] = "L'équipe Numerilo";
+inline constexpr char kMoisDeSortie[] = "décembre 2026";
+
+// Sets the application title and maps the design's font families to
+// installed look-alikes; call once, before the windows are created.
+void initialiserApplication();
+
+// The design's client area: controls are placed in it at scale 1.
+inline constexpr QSize kDesignSize(444, 339);
+
+// A control's place in the design, with its font's pixel size there.
+struct DesignPlace {
+    QWidget* widget;
+    QRect rect;
+    int fontPixels;
+    bool growsWithText; // labels widen to their text from their left, top corner
+};
+
+class TCompteur : public QWidget, public compteur::Counter {
+    Q_OBJECT
+
+public:
+    explicit TCompteur(QWidget* parent = nullptr);
+
+    // The window shown by a click on the picture; created by the program entry.
+    void setAuthorWindow(TForm3* form) { Form3 = form; }
+
+    void Image1Click();
+    void Aide1Click();
+
+    // compteur::Panel
+    std::string cellText(int position) const override;
+    void setCellText(int position, std::string_view text) override;
+    void setMessageLine(std::string_view text) override;
+    void setButtonEnabled(compteur::Button button, bool enabled) override;
+    void showPopup(std::string_view text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void fitToText(QLabel* label);
+
+    TForm3* Form3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* messagevalid = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Aide1 = nullptr;
+    // Indexed by position 1 to 9; index 0 is unused.
+    std::array<QLabel*, compteur::kCellCount + 1> cells_{};
+    std::array<QPushButton*, compteur::kButtonCount> buttons_{};
+    std::vector<DesignPlace> places_;
+};

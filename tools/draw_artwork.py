@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Draws the window icon and the monogram as 16-colour XPM files in ressources/,
+each at 32 x 32 and at twice that for high-density screens. Run it after
+changing the drawing; the XPM files are what the build uses."""
+import os
+
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ressources")
+
+ICON_PALETTE = {
+    ".": "None", "Y": "#FFFF00", "G": "#808080", "N": "#000080", "L": "#00FF00",
+    "A": "#00FFFF", "S": "#C0C0C0", "K": "#000000",
+}
+MONOGRAM_PALETTE = {".": "None", "Y": "#FFFF00", "O": "#808000"}
+
+
+def write_xpm(name, grid, palette):
+    size = len(grid)
+    used = [c for c in palette if any(c in row for row in grid)]
+    lines = [f'"{size} {size} {len(used)} 1",']
+    lines += [f'"{c} c {palette[c]}",' for c in used]
+    lines += [f'"{"".join(row)}",' for row in grid]
+    lines[-1] = lines[-1].rstrip(",")
+    ident = name.replace("@", "_").replace(".xpm", "").replace("-", "_")
+    with open(os.path.join(HERE, name), "w") as f:
+        f.write("/* XPM */\nstatic const char *%s[] = {\n%s\n};\n" % (ident, "\n".join(lines)))
+
+
+def rect(grid, x0, y0, x1, y1, colour, k):
+    """Fills the 32-unit rectangle [x0, x1) x [y0, y1) at scale k."""
+    for y in range(y0 * k, y1 * k):
+        for x in range(x0 * k, x1 * k):
+            grid[y][x] = colour
+
+
+def icon(k):
+    """A picture of the main window: navy panel with the three classes' digit
+    marks, a grey keypad and button column, on a yellow ground with a shadow."""
+    g = [["Y"] * (32 * k) for _ in range(32 * k)]
+    rect(g, 4, 4, 30, 30, "G", k)          # shadow
+    rect(g, 2, 2, 28, 28, "N", k)          # the window's navy panel
+    for first, colour in ((4, "Y"), (11, "L"), (18, "A")):
+        for i in range(3):
+            rect(g, first + 2 * i, 5, first + 2 * i + 1, 10, colour, k)
+    for row in range(3):                   # keypad 7 8 9 / 4 5 6 / 1 2 3
+        for col in range(3):
+            rect(g, 4 + 3 * col, 12 + 3 * row, 6 + 3 * col, 14 + 3 * row, "S", k)
+    rect(g, 4, 21, 6, 23, "S", k)          # 0
+    rect(g, 7, 21, 12, 23, "S", k)         # Valider
+    for row in range(5):                   # the counting buttons
+        rect(g, 17, 12 + 3 * row, 26, 14 + 3 * row, "S", k)
+    return g
+
+
+def monogram(k):
+    """A bold yellow N with an olive edge, on a transparent ground."""
+    n = 32 * k
+    g = [["."] * n for _ in range(n)]
+
+    def inside(x, y):
+        # In 32-unit coordinates: two stems and the diagonal joining them.
+        if 4 <= y < 28:
+            if 7 <= x < 12 or 20 <= x < 25:
+                return True
+            # the diagonal runs from the top of the left stem to the bottom of the right one
+            t = (y - 4) / 24.0
+            centre = 9.5 + t * 13.0
+            return abs(x - centre) < 3.0
+        return False
+
+    for y in range(n):
+        for x in range(n):
+            if inside((x + 0.5) / k, (y + 0.5) / k):
+                g[y][x] = "Y"
+    for y in range(n):
+        for x in range(n):
+            if g[y][x] == ".":
+                near = any(0 <= y + dy < n and 0 <= x + dx < n and g[y + dy][x + dx] == "Y"
+                           for dy in (-1, 0, 1) for dx in (-1, 0, 1))
+                if near:
+                    g[y][x] = "O"
+    return g
+
+
+for scale, suffix in ((1, ""), (2, "@2x")):
+    write_xpm(f"icone{suffix}.xpm", icon(scale), ICON_PALETTE)
+    write_xpm(f"monogramme{suffix}.xpm", monogram(scale), MONOGRAM_PALETTE)
