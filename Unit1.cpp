@@ -204,7 +204,9 @@ TCompteur::TCompteur(QWidget* parent) : QWidget(parent)
 
 void TCompteur::fitToText(QLabel* label)
 {
-    label->resize(label->sizeHint().expandedTo(label->minimumSize()));
+    // Empty, a label keeps its design size; with text it grows to show it whole.
+    const QSize design = label->minimumSize();
+    label->resize(label->text().isEmpty() ? design : label->sizeHint().expandedTo(design));
 }
 
 std::string TCompteur::cellText(int position) const

@@ -1,0 +1,585 @@
+// The main and author windows driven through their real buttons, keys and
+// labels, offscreen.
+#include "Unit1.h"
+#include "Unit3.h"
+#include "reference.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kSilver(192, 192, 192);
+
+// Cell names by position 1 to 9.
+const char* const kCellNames[] = {"Unites",   "Dizaines", "Centaines",   "Udemille",   "Ddemille",
+                                  "Cdemille", "Udemillions", "Ddemillions", "Cdemillions"};
+
+// Button names in the order of compteur::Button.
+const char* const kButtonNames[] = {"Raz",    "zero", "un",   "deux",     "trois",
+                                    "quatre", "cinq", "six",  "sept",     "huit",
+                                    "neuf",   "Valider", "Suivant", "Ajouter", "Precedent",
+                                    "Retrancher"};
+
+struct PopupSeen {
+    QString text;
+    QString title;
+    QStringList buttons;
+    QMessageBox::Icon icon;
+    bool modal;
+    // Each button's enabled flag while the box was open.
+    std::map<QString, bool> enabled;
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Receives the file URLs that the program asks the desktop to open.
+    void openUrl(const QUrl& url) { opened.append(url); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowMatchesDesign();
+    void controlsMatchDesign_data();
+    void controlsMatchDesign();
+    void tabOrderAndInitialFocus();
+    void keyingAndValidating();
+    void carryAddsACellAndBorrowRemovesIt();
+    void digitsShowWhole();
+    void refusalsShowTheirPopup_data();
+    void refusalsShowTheirPopup();
+    void acceleratorsPressTheirButton();
+    void disabledButtonDoesNothing();
+    void helpOpensTheFileInTheCurrentFolder();
+    void helpFallsBackOnTheCopyBesideTheProgram();
+    void helpWithNoFileDoesNothing();
+    void authorWindowShowsAndHides();
+    void closingMainWindowEndsTheProgram();
+    void randomClicksKeepAValidRegister();
+
+private:
+    QPushButton* button(const char* name) const
+    {
+        auto* b = window->findChild<QPushButton*>(name);
+        if (!b)
+            qFatal("no button %s", name);
+        return b;
+    }
+    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
+    QString shown() const;
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickAll(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            click(name);
+    }
+    void keyNumber(const char* digits);
+    void closeNextPopup();
+
+    std::unique_ptr<TCompteur> window;
+    std::unique_ptr<TForm3> author;
+    std::vector<PopupSeen> popups;
+    QList<QUrl> opened;
+};
+
+void WindowTest::initTestCase()
+{
+    initialiserApplication();
+}
+
+void WindowTest::init()
+{
+    window = std::make_unique<TCompteur>();
+    author = std::make_unique<TForm3>();
+    window->setAuthorWindow(author.get());
+    popups.clear();
+    opened.clear();
+    QDesktopServices::setUrlHandler("file", this, "openUrl");
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowTest::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("file");
+    author.reset();
+    window.reset();
+}
+
+QString WindowTest::shown() const
+{
+    QString number;
+    for (int p = 9; p >= 1; --p)
+        number += label(kCellNames[p - 1])->text();
+    return number;
+}
+
+void WindowTest::keyNumber(const char* digits)
+{
+    static const char* const names[] = {"zero", "un",   "deux", "trois", "quatre",
+                                        "cinq", "six",  "sept", "huit",  "neuf"};
+    for (const char* d = digits; *d; ++d)
+        click(names[*d - '0']);
+}
+
+// Arms a one-shot that, once the modal box is open, records what it shows and
+// the buttons' state behind it, then presses its OK button.
+void WindowTest::closeNextPopup()
+{
+    QTimer::singleShot(0, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        PopupSeen seen{box->text(), box->windowTitle(), {}, box->icon(),
+                       box->windowModality() != Qt::NonModal, {}};
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons.append(b->text().remove('&'));
+        for (const char* name : kButtonNames)
+            seen.enabled[name] = button(name)->isEnabled();
+        popups.push_back(seen);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+void WindowTest::windowMatchesDesign()
+{
+    QCOMPARE(window->objectName(), QString("Compteur"));
+    QCOMPARE(window->windowTitle(),
+             QString::fromUtf8("Numerilo (Compteur) (L'équipe Numerilo, décembre 2026)"));
+    QCOMPARE(window->size(), QSize(444, 339));
+    QCOMPARE(window->pos(), QPoint(197, 120));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(window->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(window->font().pixelSize(), 11);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(QApplication::applicationName(), QString("Numerilo"));
+    QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+
+    QCOMPARE(author->objectName(), QString("Form3"));
+    QCOMPARE(author->windowTitle(), QString("Auteur"));
+    QVERIFY(!author->isVisible());
+    QCOMPARE(author->size(), QSize(191, 181));
+    auto* credit = author->findChild<QLabel*>("Label2");
+    QCOMPARE(credit->text(), QString::fromUtf8("L'équipe Numerilo\ndécembre 2026"));
+    QCOMPARE(credit->pos(), QPoint(49, 38));
+    QCOMPARE(credit->palette().color(QPalette::WindowText), kSilver);
+    auto* copyright = author->findChild<QLabel*>("Label1");
+    QCOMPARE(copyright->text(), QString::fromUtf8("©"));
+    QCOMPARE(copyright->pos(), QPoint(32, 35));
+    QVERIFY(copyright->width() >= 11 && copyright->height() >= 20);
+    QCOMPARE(copyright->font().pixelSize(), 16);
+    auto* back = author->findChild<QPushButton*>("Button1");
+    QCOMPARE(back->text(), QString("&Retour"));
+    QCOMPARE(back->geometry(), QRect(58, 109, 75, 25));
+    QCOMPARE(back->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void WindowTest::controlsMatchDesign_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour"); // invalid for buttons
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("enabled");
+
+    auto heading = [](const char* name, QRect r, const char* text, QColor c) {
+        QTest::newRow(name) << r << QString::fromUtf8(text) << c << 11 << false << true;
+    };
+    heading("Milliards", {73, 17, 34, 13}, "Millions", kYellow);
+    heading("Label1", {157, 17, 21, 13}, "Mille", kLime);
+    heading("Label2", {216, 17, 67, 13}, "Unités simples", kAqua);
+    heading("Label3", {59, 34, 6, 13}, "c", kYellow);
+    heading("Label4", {83, 34, 6, 13}, "d", kYellow);
+    heading("Label5", {107, 34, 6, 13}, "u", kYellow);
+    heading("Label6", {139, 34, 6, 13}, "c", kLime);
+    heading("Label7", {164, 34, 6, 13}, "d", kLime);
+    heading("Label8", {187, 34, 6, 13}, "u", kLime);
+    heading("Label9", {220, 34, 6, 13}, "c", kAqua);
+    heading("Label10", {243, 34, 6, 13}, "d", kAqua);
+    heading("Label11", {267, 34, 6, 13}, "u", kAqua);
+
+    const std::pair<int, QColor> cells[] = {{264, kAqua}, {240, kAqua}, {216, kAqua},
+                                            {184, kLime}, {160, kLime}, {136, kLime},
+                                            {104, kYellow}, {80, kYellow}, {56, kYellow}};
+    for (int i = 0; i < 9; ++i)
+        QTest::newRow(kCellNames[i]) << QRect(cells[i].first, 56, 7, 24) << QString()
+                                     << cells[i].second << 21 << true << true;
+    QTest::newRow("messagevalid") << QRect(46, 289, 3, 15) << QString() << kRed << 13 << true
+                                  << true;
+
+    auto button = [](const char* name, const char* text, QRect r, bool on) {
+        QTest::newRow(name) << r << QString::fromUtf8(text) << QColor() << 11 << false << on;
+    };
+    button("Ajouter", "&Ajouter 1", {296, 241, 113, 33}, true);
+    button("sept", "&7", {56, 96, 33, 33}, false);
+    button("huit", "&8", {112, 96, 33, 33}, false);
+    button("un", "&1", {56, 192, 33, 33}, false);
+    button("deux", "&2", {112, 192, 33, 33}, false);
+    button("neuf", "&9", {168, 96, 33, 33}, false);
+    button("cinq", "&5", {111, 145, 33, 33}, false);
+    button("six", "&6", {168, 144, 33, 33}, false);
+    button("quatre", "&4", {56, 143, 33, 33}, false);
+    button("trois", "&3", {168, 192, 33, 33}, false);
+    button("zero", "&0", {56, 240, 33, 33}, false);
+    button("Raz", "&Entrer un nombre", {297, 48, 112, 33}, true);
+    button("Suivant", "Nombre qui &suit", {296, 144, 113, 33}, true);
+    button("Precedent", "Nombre qui &précède", {296, 96, 113, 33}, true);
+    button("Valider", "&Valider", {112, 240, 90, 33}, false);
+    button("Retrancher", "&Retrancher 1", {296, 193, 113, 33}, true);
+}
+
+void WindowTest::controlsMatchDesign()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, enabled);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    auto* widget = window->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->objectName(), name);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (auto* b = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(b->geometry(), rect);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        return;
+    }
+    auto* l = qobject_cast<QLabel*>(widget);
+    QVERIFY(l);
+    QCOMPARE(l->text(), caption);
+    QCOMPARE(l->palette().color(QPalette::WindowText), colour);
+    // Labels grow with their text from their left, top corner.
+    QCOMPARE(l->pos(), rect.topLeft());
+    QVERIFY(l->width() >= rect.width() && l->height() >= rect.height());
+    if (caption.isEmpty())
+        QCOMPARE(l->size(), rect.size());
+    else
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(caption));
+}
+
+void WindowTest::tabOrderAndInitialFocus()
+{
+    const QStringList expected = {"Ajouter", "sept", "huit",    "un",        "deux",
+                                  "neuf",    "cinq", "six",     "quatre",    "trois",
+                                  "zero",    "Raz",  "Suivant", "Precedent", "Valider",
+                                  "Retrancher"};
+    QStringList chain;
+    QWidget* w = button("Ajouter");
+    do {
+        if (qobject_cast<QPushButton*>(w))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != button("Ajouter"));
+    QCOMPARE(chain, expected);
+    QCOMPARE(QApplication::focusWidget(), button("Ajouter"));
+
+    // At start the first button answers that there is no number yet.
+    closeNextPopup();
+    QTest::keyClick(button("Ajouter"), Qt::Key_Space);
+    QCOMPARE(popups.size(), std::size_t(1));
+    QCOMPARE(popups[0].text, QString("Entrer un nombre."));
+}
+
+void WindowTest::keyingAndValidating()
+{
+    click("Raz");
+    QCOMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+    QVERIFY(button("sept")->isEnabled() && button("Valider")->isEnabled());
+    QVERIFY(!button("Suivant")->isEnabled() && !button("Retrancher")->isEnabled());
+    keyNumber("123");
+    QCOMPARE(label("Centaines")->text(), QString("1"));
+    QCOMPARE(label("Dizaines")->text(), QString("2"));
+    QCOMPARE(label("Unites")->text(), QString("3"));
+    QCOMPARE(label("Udemille")->text(), QString());
+
+    click("Raz");
+    keyNumber("0450");
+    QCOMPARE(shown(), QString("0450"));
+    click("Valider");
+    QCOMPARE(shown(), QString("450"));
+    QCOMPARE(label("messagevalid")->text(), QString());
+    QCOMPARE(label("messagevalid")->size(), QSize(3, 15));
+    for (const char* name : {"Suivant", "Ajouter", "Precedent", "Retrancher"})
+        QVERIFY(button(name)->isEnabled());
+    for (const char* name : {"zero", "neuf", "Valider"})
+        QVERIFY(!button(name)->isEnabled());
+
+    click("Raz");
+    click("Valider");
+    QCOMPARE(label("messagevalid")->text(), QString("Entrer un nombre !"));
+}
+
+void WindowTest::carryAddsACellAndBorrowRemovesIt()
+{
+    click("Raz");
+    keyNumber("999");
+    click("Valider");
+    click("Ajouter");
+    QCOMPARE(shown(), QString("1000"));
+    QCOMPARE(label("Udemille")->text(), QString("1"));
+    click("Retrancher");
+    QCOMPARE(shown(), QString("999"));
+    QCOMPARE(label("Udemille")->text(), QString());
+    QCOMPARE(label("Udemille")->size(), QSize(7, 24));
+    click("Suivant");
+    click("Precedent");
+    QCOMPARE(shown(), QString("999"));
+    QVERIFY(popups.empty());
+}
+
+void WindowTest::digitsShowWhole()
+{
+    click("Raz");
+    keyNumber("888888888");
+    for (const char* name : kCellNames) {
+        QLabel* cell = label(name);
+        QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance("8"), name);
+        QVERIFY2(cell->height() >= cell->fontMetrics().height(), name);
+    }
+    // Each class's digits stay left of the next class's first digit.
+    QVERIFY(label("Udemillions")->geometry().right() < label("Cdemille")->x());
+    QVERIFY(label("Udemille")->geometry().right() < label("Centaines")->x());
+}
+
+void WindowTest::refusalsShowTheirPopup_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");
+    // The counting buttons' flags while the box is open: step-up, step-down.
+    QTest::addColumn<bool>("stepUp");
+    QTest::addColumn<bool>("stepDown");
+
+    QTest::newRow("no number yet") << QStringList{"Precedent"} << "Entrer un nombre." << ""
+                                   << false << false;
+    QTest::newRow("empty validated") << QStringList{"Raz", "Valider", "Suivant"}
+                                     << "Entrer un nombre." << "" << false << false;
+    QTest::newRow("ceiling") << QStringList{"Raz",  "neuf", "neuf", "neuf", "neuf",  "neuf",
+                                            "neuf", "neuf", "neuf", "neuf", "Valider",
+                                            "Ajouter"}
+                             << "Impossible d'augmenter nombre." << "999999999" << false << true;
+    QTest::newRow("floor") << QStringList{"Raz", "un", "Valider", "Retrancher", "Precedent"}
+                           << "Impossible de diminuer ce nombre." << "0" << true << false;
+}
+
+void WindowTest::refusalsShowTheirPopup()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    QFETCH(bool, stepUp);
+    QFETCH(bool, stepDown);
+    for (const QString& name : clicks.mid(0, clicks.size() - 1))
+        click(qPrintable(name));
+    closeNextPopup();
+    click(qPrintable(clicks.last()));
+
+    QCOMPARE(popups.size(), std::size_t(1));
+    const PopupSeen& seen = popups[0];
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, QString("Numerilo"));
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QVERIFY(seen.modal);
+    // The refusal's button changes are already made while the box is open.
+    QCOMPARE(seen.enabled.at("Suivant"), stepUp);
+    QCOMPARE(seen.enabled.at("Ajouter"), stepUp);
+    QCOMPARE(seen.enabled.at("Precedent"), stepDown);
+    QCOMPARE(seen.enabled.at("Retrancher"), stepDown);
+    QCOMPARE(shown(), number);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void WindowTest::acceleratorsPressTheirButton()
+{
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+    QTest::keyClick(window.get(), Qt::Key_4, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("4"));
+    QTest::keyClick(window.get(), Qt::Key_9, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("49"));
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(!button("Valider")->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("50"));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("51"));
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("50"));
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(shown(), QString("49"));
+    // A disabled button's accelerator does nothing.
+    QTest::keyClick(window.get(), Qt::Key_7, Qt::AltModifier);
+    QTest::qWait(250);
+    QCOMPARE(shown(), QString("49"));
+}
+
+void WindowTest::disabledButtonDoesNothing()
+{
+    click("sept");
+    click("Valider");
+    QCOMPARE(shown(), QString());
+    QCOMPARE(label("messagevalid")->text(), QString());
+}
+
+void WindowTest::helpOpensTheFileInTheCurrentFolder()
+{
+    QTemporaryDir folder;
+    QFile help(folder.filePath("Numerilo.txt"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 300),
+                                 window->mapToGlobal(QPoint(20, 300)));
+    QApplication::sendEvent(window.get(), &rightClick);
+    QTRY_VERIFY(menu->isVisible());
+    QAction* aide = window->findChild<QAction*>("Aide1");
+    QCOMPARE(aide->text(), QString("Aide"));
+    QCOMPARE(aide->shortcut(), QKeySequence(Qt::Key_F1));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(aide).center());
+    QDir::setCurrent(before);
+
+    const QUrl expected = QUrl::fromLocalFile(QFileInfo(help).absoluteFilePath());
+    QCOMPARE(opened, (QList<QUrl>{expected, expected}));
+}
+
+void WindowTest::helpFallsBackOnTheCopyBesideTheProgram()
+{
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QDir::setCurrent(before);
+    const QString beside = QDir(QApplication::applicationDirPath()).filePath("Numerilo.txt");
+    QVERIFY2(QFileInfo::exists(beside), "the build copies the help text beside the program");
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(beside)});
+}
+
+void WindowTest::helpWithNoFileDoesNothing()
+{
+    const QString beside = QDir(QApplication::applicationDirPath()).filePath("Numerilo.txt");
+    const QString aside = beside + ".aside";
+    QVERIFY(QFile::rename(beside, aside));
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    const QString shownBefore = label("messagevalid")->text();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QDir::setCurrent(before);
+    QVERIFY(QFile::rename(aside, beside));
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(label("messagevalid")->text(), shownBefore);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void WindowTest::authorWindowShowsAndHides()
+{
+    QLabel* image = label("Image1");
+    QCOMPARE(image->geometry(), QRect(404, 299, 33, 34));
+    QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!image->pixmap().isNull());
+
+    QPointer<TForm3> form = author.get();
+    QTest::mouseClick(image, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Both windows stay usable.
+    click("Raz");
+    QCOMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+
+    QTest::mouseClick(image, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+
+    QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QTest::mouseClick(image, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    form->close();
+    QVERIFY(form);
+    QVERIFY(!form->isVisible());
+    QTest::mouseClick(image, Qt::LeftButton);
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form.data(), author.get());
+}
+
+void WindowTest::closingMainWindowEndsTheProgram()
+{
+    QTest::mouseClick(label("Image1"), Qt::LeftButton);
+    QVERIFY(author->isVisible());
+    bool timedOut = false;
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    QTimer::singleShot(5000, this, [&timedOut] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    const int code = QApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(code, 0);
+}
+
+// Random clicks on enabled and disabled buttons, with every pop-up closed;
+// after each, the labels and flags must match the counter's reference.
+void WindowTest::randomClicksKeepAValidRegister()
+{
+    using compteur::Button;
+    std::mt19937 rng(42);
+    compteur::Reference reference;
+    std::uniform_int_distribution<int> pick(0, compteur::kButtonCount - 1);
+    for (int i = 0; i < 1500; ++i) {
+        const auto b = static_cast<Button>(pick(rng));
+        QPushButton* target = button(kButtonNames[static_cast<int>(b)]);
+        if (target->isEnabled())
+            reference.apply(b);
+        closeNextPopup();
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const std::string expected = reference.display();
+        QCOMPARE(shown(), QString::fromStdString(expected));
+        QCOMPARE(label("messagevalid")->text(), QString::fromUtf8(reference.messageLine.c_str()));
+        for (int k = 0; k < compteur::kButtonCount; ++k)
+            QCOMPARE(button(kButtonNames[k])->isEnabled(), reference.enabled[k]);
+        QCOMPARE(window->nombrevalide, reference.nombrevalide);
+    }
+    QCOMPARE(popups.size(), reference.popupCount);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
