@@ -12,8 +12,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+
+#include <map>
 
 using compteur::Button;
 using compteur::Counter;
@@ -119,46 +122,55 @@ void initialiserApplication()
     Q_INIT_RESOURCE(numerilo);
     // Not the display name: Qt would append it to every window title.
     QApplication::setApplicationName(kTitreApplication);
+    QApplication::setWindowIcon(QIcon(":/icone.xpm"));
     QFont::insertSubstitutions(kSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Rockwell", {"Roboto Slab", "DejaVu Serif"});
 }
 
-TCompteur::TCompteur(QWidget* parent) : QWidget(parent)
+void NavyWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), kNavy);
+}
+
+TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
 {
     setObjectName("Compteur");
     setWindowTitle(QString("Numerilo (Compteur) (%1, %2)")
                        .arg(QString::fromUtf8(kAuteur), QString::fromUtf8(kMoisDeSortie)));
-    setWindowIcon(QIcon(":/icone.xpm"));
     // The frame's corner goes where the design puts the window.
     move(197, 120);
     resize(kDesignSize);
-    setFont(designFont(kSansSerif, 11));
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, kNavy);
-    setPalette(navy);
-    setAutoFillBackground(true);
+    const QFont sansSerif = designFont(kSansSerif, 11);
+    const QFont digitFont = designFont(kSansSerif, 21, true);
+    setFont(sansSerif);
 
-    auto addLabel = [this](const char* name, QRect rect, QColor colour, const QFont& font) {
+    // One palette for each text colour, shared by the labels of that colour.
+    std::map<QRgb, QPalette> palettes;
+    auto addLabel = [this, &palettes](const char* name, QRect rect, QColor colour,
+                                      const QFont& font) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-        label->setFont(font);
+        auto [it, added] = palettes.try_emplace(colour.rgb(), palette());
+        if (added)
+            it->second.setColor(QPalette::WindowText, colour);
+        label->setPalette(it->second);
+        // Labels in the window's own font inherit it, which costs nothing.
+        if (font != this->font())
+            label->setFont(font);
         label->setGeometry(rect);
         label->setMinimumSize(rect.size());
         places_.push_back({label, rect, font.pixelSize(), true});
         return label;
     };
     for (const LabelDesc& d : kHeadings) {
-        QLabel* label = addLabel(d.name, d.rect, d.colour, designFont(kSansSerif, 11));
+        QLabel* label = addLabel(d.name, d.rect, d.colour, sansSerif);
         label->setText(QString::fromUtf8(d.caption));
         fitToText(label);
     }
     for (int p = 1; p <= compteur::kCellCount; ++p) {
         const CellDesc& d = kCells[p - 1];
         cells_[static_cast<std::size_t>(p)] =
-            addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, designFont(kSansSerif, 21, true));
+            addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, digitFont);
     }
     messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed,
                             designFont("Rockwell", 13, true));
@@ -204,9 +216,17 @@ TCompteur::TCompteur(QWidget* parent) : QWidget(parent)
 
 void TCompteur::fitToText(QLabel* label)
 {
-    // Empty, a label keeps its design size; with text it grows to show it whole.
+    // Empty, a label keeps its design size; with text it grows to show it
+    // whole. Every label here holds one line, so the font's metrics are enough
+    // (and much cheaper than QLabel::sizeHint).
     const QSize design = label->minimumSize();
-    label->resize(label->text().isEmpty() ? design : label->sizeHint().expandedTo(design));
+    const QString text = label->text();
+    if (text.isEmpty()) {
+        label->resize(design);
+        return;
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(QSize(metrics.horizontalAdvance(text), metrics.height()).expandedTo(design));
 }
 
 std::string TCompteur::cellText(int position) const

@@ -38,7 +38,18 @@ struct DesignPlace {
     bool growsWithText; // labels widen to their text from their left, top corner
 };
 
-class TCompteur : public QWidget, public compteur::Counter {
+// A window on the program's navy ground. The ground is painted, not set in
+// the palette: a palette of its own passes down to the buttons and defeats the
+// style's cache of button pictures, which makes every paint several times slower.
+class NavyWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TCompteur : public NavyWindow, public compteur::Counter {
     Q_OBJECT
 
 public:

@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
 
 QLabel* silverLabel(QWidget* parent, const char* name, const QString& text, QRect rect,
@@ -21,13 +22,20 @@ QLabel* silverLabel(QWidget* parent, const char* name, const QString& text, QRec
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kSilver);
     label->setPalette(p);
-    label->setGeometry(QRect(rect.topLeft(), label->sizeHint().expandedTo(rect.size())));
+    // Grown from its left, top corner to show every line whole.
+    const QFontMetrics metrics = label->fontMetrics();
+    const QStringList lines = text.split('\n');
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const QSize needed(width, metrics.lineSpacing() * static_cast<int>(lines.size()));
+    label->setGeometry(QRect(rect.topLeft(), needed.expandedTo(rect.size())));
     return label;
 }
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
+TForm3::TForm3(QWidget* parent) : NavyWindow(parent, Qt::Window)
 {
     setObjectName("Form3");
     setWindowTitle("Auteur");
@@ -37,10 +45,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, kNavy);
-    setPalette(navy);
-    setAutoFillBackground(true);
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -1,9 +1,9 @@
 // The author window: the credit, and a button that hides it again.
 #pragma once
 
-#include <QWidget>
+#include "Unit1.h"
 
-class TForm3 : public QWidget {
+class TForm3 : public NavyWindow {
     Q_OBJECT
 
 public:

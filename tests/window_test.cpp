@@ -175,7 +175,8 @@ void WindowTest::windowMatchesDesign()
              QString::fromUtf8("Numerilo (Compteur) (L'équipe Numerilo, décembre 2026)"));
     QCOMPARE(window->size(), QSize(444, 339));
     QCOMPARE(window->pos(), QPoint(197, 120));
-    QCOMPARE(window->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(window->grab().toImage().pixelColor(2, 2), QColor(0, 0, 128));
+    QCOMPARE(author->grab().toImage().pixelColor(2, 2), QColor(0, 0, 128));
     QCOMPARE(window->font().family(), QString("MS Sans Serif"));
     QCOMPARE(window->font().pixelSize(), 11);
     QVERIFY(!window->windowIcon().isNull());
