@@ -2,12 +2,14 @@
 
 #include "Unit3.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 using compteur::Button;
@@ -55,16 +58,24 @@ const LabelDesc kHeadings[] = {
     {"Label11", {267, 34, 6, 13}, "u", kAqua},
 };
 
-// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px.
+// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px, with the
+// column's name that a screen reader says.
 struct CellDesc {
     const char* name;
     int left;
     QColor colour;
+    const char* column;
 };
 const CellDesc kCells[compteur::kCellCount] = {
-    {"Unites", 264, kAqua},        {"Dizaines", 240, kAqua},     {"Centaines", 216, kAqua},
-    {"Udemille", 184, kLime},      {"Ddemille", 160, kLime},     {"Cdemille", 136, kLime},
-    {"Udemillions", 104, kYellow}, {"Ddemillions", 80, kYellow}, {"Cdemillions", 56, kYellow},
+    {"Unites", 264, kAqua, "unités"},
+    {"Dizaines", 240, kAqua, "dizaines"},
+    {"Centaines", 216, kAqua, "centaines"},
+    {"Udemille", 184, kLime, "unités de mille"},
+    {"Ddemille", 160, kLime, "dizaines de mille"},
+    {"Cdemille", 136, kLime, "centaines de mille"},
+    {"Udemillions", 104, kYellow, "unités de millions"},
+    {"Ddemillions", 80, kYellow, "dizaines de millions"},
+    {"Cdemillions", 56, kYellow, "centaines de millions"},
 };
 
 // The buttons in tab order.
@@ -114,6 +125,9 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+constexpr int kWindowFontPixels = 11;
+constexpr QSize kMonogramSize(32, 32);
+
 } // namespace
 
 void initialiserApplication()
@@ -140,7 +154,7 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
     // The frame's corner goes where the design puts the window.
     move(197, 120);
     resize(kDesignSize);
-    const QFont sansSerif = designFont(kSansSerif, 11);
+    const QFont sansSerif = designFont(kSansSerif, kWindowFontPixels);
     const QFont digitFont = designFont(kSansSerif, 21, true);
     setFont(sansSerif);
 
@@ -159,7 +173,7 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
             label->setFont(font);
         label->setGeometry(rect);
         label->setMinimumSize(rect.size());
-        places_.push_back({label, rect, font.pixelSize(), true});
+        places_.push_back({label, rect, font == this->font() ? 0 : font.pixelSize(), true});
         return label;
     };
     for (const LabelDesc& d : kHeadings) {
@@ -169,16 +183,20 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
     }
     for (int p = 1; p <= compteur::kCellCount; ++p) {
         const CellDesc& d = kCells[p - 1];
-        cells_[static_cast<std::size_t>(p)] =
-            addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, digitFont);
+        QLabel* cell = addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, digitFont);
+        cell->setAccessibleName(QString::fromUtf8(d.column));
+        cell->setAccessibleDescription(QStringLiteral("vide"));
+        cells_[static_cast<std::size_t>(p)] = cell;
     }
+    describeNumber();
     messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed,
                             designFont("Rockwell", 13, true));
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(404, 299, 33, 34);
-    Image1->setPixmap(QPixmap(":/monogramme.xpm"));
+    Image1->setAccessibleName(QStringLiteral("Auteur"));
+    showMonogram();
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
@@ -194,9 +212,10 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
         button->setEnabled(enabledAtStart(d.button));
         connect(button, &QPushButton::clicked, this, [this, handler = d.handler] {
             (this->*handler)();
+            describeNumber();
         });
         buttons_[static_cast<std::size_t>(d.button)] = button;
-        places_.push_back({button, d.rect, 11, false});
+        places_.push_back({button, d.rect, 0, false});
         if (previous)
             setTabOrder(previous, button);
         previous = button;
@@ -212,6 +231,144 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
     // Also an action of the window itself, so F1 works with the menu closed.
     addAction(Aide1);
     connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
+
+    // Full screen, for the classroom board.
+    auto* pleinEcran = new QAction(this);
+    pleinEcran->setObjectName("PleinEcran");
+    pleinEcran->setShortcut(Qt::Key_F11);
+    pleinEcran->setShortcutContext(Qt::WindowShortcut);
+    addAction(pleinEcran);
+    connect(pleinEcran, &QAction::triggered, this, [this] {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    });
+
+    // Below half the design the panel would no longer shrink with the window.
+    setMinimumSize(kDesignSize / 2);
+}
+
+void TCompteur::resizeEvent(QResizeEvent* event)
+{
+    NavyWindow::resizeEvent(event);
+    layoutPanel();
+}
+
+// Scales the whole panel uniformly to the window, positions, sizes and fonts
+// alike, centred on the navy ground. At the design size every control stands
+// exactly where the design puts it.
+void TCompteur::layoutPanel()
+{
+    const double scale = std::max(0.5, std::min(width() / double(kDesignSize.width()),
+                                                height() / double(kDesignSize.height())));
+    const QPointF origin((width() - kDesignSize.width() * scale) / 2,
+                         (height() - kDesignSize.height() * scale) / 2);
+    const QPoint roundedOrigin = origin.toPoint();
+    if (scale == scale_ && roundedOrigin == origin_)
+        return;
+    scale_ = scale;
+    origin_ = roundedOrigin;
+
+    auto scaled = [scale](int length) { return qRound(length * scale); };
+    auto scaledRect = [&](const QRect& r) {
+        return QRect(qRound(origin.x() + r.x() * scale), qRound(origin.y() + r.y() * scale),
+                     scaled(r.width()), scaled(r.height()));
+    };
+    // Buttons and headings take the window's font.
+    QFont windowFont = font();
+    windowFont.setPixelSize(std::max(1, scaled(kWindowFontPixels)));
+    setFont(windowFont);
+    for (const DesignPlace& place : places_) {
+        const QRect rect = scaledRect(place.rect);
+        if (place.fontPixels > 0) {
+            QFont own = place.widget->font();
+            own.setPixelSize(std::max(1, scaled(place.fontPixels)));
+            place.widget->setFont(own);
+        }
+        if (place.growsWithText) {
+            auto* label = static_cast<QLabel*>(place.widget);
+            label->setMinimumSize(rect.size());
+            label->move(rect.topLeft());
+            fitToText(label);
+        } else {
+            place.widget->setGeometry(rect);
+        }
+    }
+    showMonogram();
+}
+
+// The monogram drawn for the picture's size and the screen's pixel density:
+// the 2x artwork is used where it is sharper than the 1x scaled up.
+void TCompteur::showMonogram()
+{
+    const QSize size(qRound(kMonogramSize.width() * scale_),
+                     qRound(kMonogramSize.height() * scale_));
+    QPixmap picture = monogram_.pixmap(size, devicePixelRatio());
+    if (picture.deviceIndependentSize().toSize() != size) {
+        picture = picture.scaled(size * devicePixelRatio(), Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(devicePixelRatio());
+    }
+    Image1->setPixmap(picture);
+}
+
+// The whole number as a sentence, for screen readers.
+void TCompteur::describeNumber()
+{
+    QString digits;
+    for (int p = compteur::kCellCount; p >= 1; --p)
+        digits += cells_[static_cast<std::size_t>(p)]->text();
+    if (digits.isEmpty()) {
+        setAccessibleDescription(QStringLiteral("Aucun nombre affiché"));
+        return;
+    }
+    // Groups of three from the right, as the number is read aloud.
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
+}
+
+// The key that presses a button without Alt, as a button's accelerator does
+// on the platform the program comes from, plus the calculator's keys.
+QPushButton* TCompteur::buttonForKey(const QKeyEvent* event) const
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    auto at = [this](Button b) { return buttons_[static_cast<std::size_t>(b)]; };
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Validates a number typed on the keyboard, else presses the focused button.
+        if (at(Button::Valider)->isEnabled())
+            return at(Button::Valider);
+        return qobject_cast<QPushButton*>(focusWidget());
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return nullptr;
+    const QChar c = text[0].toLower();
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return at(static_cast<Button>(static_cast<int>(Button::zero) + (c.unicode() - '0')));
+    switch (c.unicode()) {
+    case 'e': return at(Button::Raz);
+    case 'v': return at(Button::Valider);
+    case 's': return at(Button::Suivant);
+    case 'a':
+    case '+': return at(Button::Ajouter);
+    case 'p': return at(Button::Precedent);
+    case 'r':
+    case '-': return at(Button::Retrancher);
+    default: return nullptr;
+    }
+}
+
+void TCompteur::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* button = buttonForKey(event);
+    if (!button) {
+        NavyWindow::keyPressEvent(event);
+        return;
+    }
+    // A disabled button takes no key, as it takes no click.
+    if (button->isEnabled())
+        button->animateClick();
+    event->accept();
 }
 
 void TCompteur::fitToText(QLabel* label)
@@ -237,7 +394,9 @@ std::string TCompteur::cellText(int position) const
 void TCompteur::setCellText(int position, std::string_view text)
 {
     QLabel* cell = cells_.at(static_cast<std::size_t>(position));
-    cell->setText(fromUtf8(text));
+    const QString digit = fromUtf8(text);
+    cell->setText(digit);
+    cell->setAccessibleDescription(digit.isEmpty() ? QStringLiteral("vide") : digit);
     fitToText(cell);
 }
 
@@ -245,6 +404,11 @@ void TCompteur::setMessageLine(std::string_view text)
 {
     messagevalid->setText(fromUtf8(text));
     fitToText(messagevalid);
+    // A screen reader says a new message at once, wherever the focus is.
+    if (!text.empty()) {
+        QAccessibleEvent alert(messagevalid, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void TCompteur::setButtonEnabled(Button button, bool enabled)
@@ -270,18 +434,27 @@ void TCompteur::Image1Click()
     Form3->activateWindow();
 }
 
+QString fichierAide()
+{
+    const QString name = QStringLiteral("Numerilo.txt");
+    const QDir programDir(QApplication::applicationDirPath());
+    // The current folder first; started from a desktop menu that is the
+    // user's home, so the copy beside the program comes next, then the
+    // installed one.
+    for (const QString& folder : {QDir::currentPath(), programDir.path(),
+                                  programDir.filePath(QStringLiteral(NUMERILO_DATA_FROM_BIN))}) {
+        const QFileInfo help(QDir(folder), name);
+        if (help.isFile())
+            return help.absoluteFilePath();
+    }
+    return {};
+}
+
 void TCompteur::Aide1Click()
 {
-    // The current directory first; started from a desktop menu that is the
-    // user's home, so the copy beside the program comes next.
-    const QString name = QStringLiteral("Numerilo.txt");
-    for (const QString& folder : {QDir::currentPath(), QApplication::applicationDirPath()}) {
-        const QFileInfo help(QDir(folder), name);
-        if (help.isFile()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
-            return;
-        }
-    }
+    const QString help = fichierAide();
+    if (!help.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
 bool TCompteur::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 
 #include "counter.h"
 
+#include <QIcon>
 #include <QRect>
 #include <QWidget>
 
@@ -30,13 +31,19 @@ void initialiserApplication();
 // The design's client area: controls are placed in it at scale 1.
 inline constexpr QSize kDesignSize(444, 339);
 
-// A control's place in the design, with its font's pixel size there.
+// A control's place in the design. fontPixels is its own font's pixel size
+// there, or 0 when it uses the window's font.
 struct DesignPlace {
     QWidget* widget;
     QRect rect;
     int fontPixels;
     bool growsWithText; // labels widen to their text from their left, top corner
 };
+
+// Where the help text is: "Numerilo.txt" in the current folder, else beside
+// the program, else in the data folder of an installed program. Empty when
+// there is none.
+QString fichierAide();
 
 // A window on the program's navy ground. The ground is painted, not set in
 // the palette: a palette of its own passes down to the buttons and defeats the
@@ -61,6 +68,9 @@ public:
     void Image1Click();
     void Aide1Click();
 
+    // The ratio of the panel's size to the design's, 0.5 at the least.
+    double scale() const { return scale_; }
+
     // compteur::Panel
     std::string cellText(int position) const override;
     void setCellText(int position, std::string_view text) override;
@@ -71,9 +81,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitToText(QLabel* label);
+    void layoutPanel();
+    void showMonogram();
+    void describeNumber();
+    QPushButton* buttonForKey(const QKeyEvent* event) const;
 
     TForm3* Form3 = nullptr;
     QLabel* Image1 = nullptr;
@@ -84,4 +100,7 @@ private:
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     std::vector<DesignPlace> places_;
+    QIcon monogram_{QStringLiteral(":/monogramme.xpm")};
+    double scale_ = 1.0;
+    QPoint origin_;
 };

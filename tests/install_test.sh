@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix and checks what lands there:
+# the program, its help text where it finds it, the desktop entry, the icons
+# and the AppStream metainfo, both validated; then builds the .deb and checks
+# its declared dependencies.
+set -euo pipefail
+build=$1
+probe=$2
+id=org.numerilo.Numerilo
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/Numerilo share/numerilo/Numerilo.txt share/applications/$id.desktop \
+         share/metainfo/$id.metainfo.xml; do
+    [ -s "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -x "$prefix/bin/Numerilo" ] || fail "bin/Numerilo is not executable"
+
+for size in 32 48 64 128; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -s "$png" ] || fail "no ${size}x${size} icon"
+    # A PNG's width and height are big-endian words at bytes 16 and 20.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w $h" = "$size $size" ] || fail "icon ${size}x${size} is ${w}x${h}"
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+
+# Run from elsewhere, beside the installed program, the lookup finds the
+# installed help text.
+cp "$probe" "$prefix/bin/"
+found=$(cd / && "$prefix/bin/$(basename "$probe")" 2>/dev/null)
+[ "$found" = "$(realpath "$prefix/share/numerilo/Numerilo.txt")" ] ||
+    fail "the installed program finds '$found' for its help"
+
+# The Debian package declares what it needs.
+packages=$(mktemp -d)
+(cd "$build" && cpack -G DEB -B "$packages" >/dev/null) || fail "cpack"
+deb=$(ls "$packages"/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-roboto-slab; do
+    [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+[[ $contents == *"./usr/bin/Numerilo"* ]] || fail "the package has no /usr/bin/Numerilo"
+[[ $contents == *"./usr/share/numerilo/Numerilo.txt"* ]] || fail "the package has no help text"
+rm -rf "$packages"
+echo "install test passed"
