@@ -136,9 +136,19 @@ void initialiserApplication()
     Q_INIT_RESOURCE(numerilo);
     // Not the display name: Qt would append it to every window title.
     QApplication::setApplicationName(kTitreApplication);
-    QApplication::setWindowIcon(QIcon(":/icone.xpm"));
+    QApplication::setWindowIcon(artwork(QStringLiteral("icone")));
     QFont::insertSubstitutions(kSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Rockwell", {"Roboto Slab", "DejaVu Serif"});
+}
+
+QIcon artwork(const QString& name)
+{
+    // Qt finds the @2x file by itself only on a high-density screen; icons
+    // rendered larger need it everywhere.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/%1.xpm").arg(name));
+    icon.addFile(QStringLiteral(":/%1@2x.xpm").arg(name));
+    return icon;
 }
 
 void NavyWindow::paintEvent(QPaintEvent* event)

@@ -40,6 +40,10 @@ struct DesignPlace {
     bool growsWithText; // labels widen to their text from their left, top corner
 };
 
+// One of our pictures, ":/NAME.xpm", with its twice-as-large drawing for
+// high-density screens and large icons.
+QIcon artwork(const QString& name);
+
 // Where the help text is: "Numerilo.txt" in the current folder, else beside
 // the program, else in the data folder of an installed program. Empty when
 // there is none.
@@ -100,7 +104,7 @@ private:
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     std::vector<DesignPlace> places_;
-    QIcon monogram_{QStringLiteral(":/monogramme.xpm")};
+    QIcon monogram_ = artwork(QStringLiteral("monogramme"));
     double scale_ = 1.0;
     QPoint origin_;
 };

@@ -3,7 +3,7 @@
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core fonts-liberation fonts-roboto-slab
+    qt6-base-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation fonts-roboto-slab
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -5,6 +5,7 @@
 #include "reference.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <map>
 #include <memory>
@@ -82,6 +86,15 @@ private slots:
     void authorWindowShowsAndHides();
     void closingMainWindowEndsTheProgram();
     void randomClicksKeepAValidRegister();
+    void keyboardWorksWithoutAlt();
+    void enterValidatesElsePressesTheFocusedButton();
+    void keysThatMeanNothingDoNothing();
+    void panelScalesWithTheWindow_data();
+    void panelScalesWithTheWindow();
+    void fullScreenToggles();
+    void accessibleNamesAndNumber();
+    void messageLineIsAnnounced();
+    void picturesAreSharpAtTheScreensDensity();
 
 private:
     QPushButton* button(const char* name) const
@@ -580,6 +593,242 @@ void WindowTest::randomClicksKeepAValidRegister()
         QCOMPARE(window->nombrevalide, reference.nombrevalide);
     }
     QCOMPARE(popups.size(), reference.popupCount);
+}
+
+// Sends a key to the focused button, from where the window receives what the
+// button does not use, as when a pupil types.
+static void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void WindowTest::keyboardWorksWithoutAlt()
+{
+    typeKey(Qt::Key_E);
+    QTRY_COMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+    typeKey(Qt::Key_1);
+    QTRY_COMPARE(shown(), QString("1"));
+    typeKey(Qt::Key_2, Qt::KeypadModifier);
+    QTRY_COMPARE(shown(), QString("12"));
+    typeKey(Qt::Key_9);
+    QTRY_COMPARE(shown(), QString("129"));
+    typeKey(Qt::Key_V);
+    QTRY_VERIFY(!button("Valider")->isEnabled());
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> steps[] = {
+        {Qt::Key_Plus, Qt::NoModifier}, {Qt::Key_Plus, Qt::KeypadModifier},
+        {Qt::Key_S, Qt::NoModifier},    {Qt::Key_A, Qt::NoModifier},
+        {Qt::Key_Minus, Qt::NoModifier}, {Qt::Key_Minus, Qt::KeypadModifier},
+        {Qt::Key_P, Qt::NoModifier},    {Qt::Key_R, Qt::NoModifier},
+    };
+    const char* const expected[] = {"130", "131", "132", "133", "132", "131", "130", "129"};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        typeKey(steps[i].first, steps[i].second);
+        QTRY_COMPARE(shown(), QString(expected[i]));
+    }
+    // The digit keys are disabled once the number is fixed: their keys do nothing.
+    typeKey(Qt::Key_7);
+    typeKey(Qt::Key_7, Qt::KeypadModifier);
+    QTest::qWait(250);
+    QCOMPARE(shown(), QString("129"));
+}
+
+void WindowTest::enterValidatesElsePressesTheFocusedButton()
+{
+    click("Raz");
+    keyNumber("0450");
+    button("sept")->setFocus();
+    typeKey(Qt::Key_Return);
+    QTRY_COMPARE(shown(), QString("450"));
+    QVERIFY(!button("Valider")->isEnabled());
+
+    button("Suivant")->setFocus();
+    typeKey(Qt::Key_Enter);
+    QTRY_COMPARE(shown(), QString("451"));
+    button("Precedent")->setFocus();
+    typeKey(Qt::Key_Return);
+    QTRY_COMPARE(shown(), QString("450"));
+}
+
+void WindowTest::keysThatMeanNothingDoNothing()
+{
+    click("Raz");
+    keyNumber("12");
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_Z, Qt::Key_F5, Qt::Key_Asterisk, Qt::Key_Slash,
+                        Qt::Key_Comma, Qt::Key_Escape})
+        typeKey(key);
+    // Ctrl with a letter or digit is not an accelerator.
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    typeKey(Qt::Key_3, Qt::ControlModifier);
+    QTest::qWait(250);
+    QCOMPARE(shown(), QString("12"));
+    QVERIFY(button("Valider")->isEnabled());
+    QCOMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+}
+
+void WindowTest::panelScalesWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::newRow("design") << QSize(444, 339);
+    QTest::newRow("double") << QSize(888, 678);
+    QTest::newRow("one and a half, taller") << QSize(666, 600);
+    QTest::newRow("wider") << QSize(1000, 339);
+    QTest::newRow("half") << QSize(222, 170);
+    QTest::newRow("tiny") << QSize(10, 10);
+    QTest::newRow("huge") << QSize(4000, 3000);
+    QTest::newRow("odd") << QSize(517, 411);
+}
+
+void WindowTest::panelScalesWithTheWindow()
+{
+    QFETCH(QSize, requested);
+    click("Raz");
+    keyNumber("888888888");
+    window->resize(requested);
+    const QSize size = window->size();
+    QVERIFY(size.width() >= 222 && size.height() >= 169);
+    const double f = std::max(0.5, std::min(size.width() / 444.0, size.height() / 339.0));
+    QCOMPARE(window->scale(), f);
+    const QPointF origin((size.width() - 444 * f) / 2, (size.height() - 339 * f) / 2);
+    auto expected = [&](QRect r) {
+        return QRect(qRound(origin.x() + r.x() * f), qRound(origin.y() + r.y() * f),
+                     qRound(r.width() * f), qRound(r.height() * f));
+    };
+    if (requested == QSize(444, 339)) {
+        QCOMPARE(f, 1.0);
+        QCOMPARE(button("Ajouter")->geometry(), QRect(296, 241, 113, 33));
+    }
+
+    const std::pair<const char*, QRect> buttons[] = {
+        {"Ajouter", {296, 241, 113, 33}}, {"sept", {56, 96, 33, 33}},
+        {"cinq", {111, 145, 33, 33}},     {"zero", {56, 240, 33, 33}},
+        {"Raz", {297, 48, 112, 33}},      {"Valider", {112, 240, 90, 33}},
+        {"Precedent", {296, 96, 113, 33}},
+    };
+    for (const auto& [name, rect] : buttons) {
+        QCOMPARE(button(name)->geometry(), expected(rect));
+        QCOMPARE(button(name)->font().pixelSize(), qRound(11 * f));
+    }
+    const QRect image = label("Image1")->geometry();
+    QCOMPARE(image, expected({404, 299, 33, 34}));
+    QCOMPARE(label("Image1")->pixmap().deviceIndependentSize().toSize(),
+             QSize(qRound(32 * f), qRound(32 * f)));
+    // Labels keep their corner and grow with their text from it.
+    const std::pair<const char*, QRect> labels[] = {
+        {"Cdemillions", {56, 56, 7, 24}}, {"Unites", {264, 56, 7, 24}},
+        {"Milliards", {73, 17, 34, 13}},  {"Label11", {267, 34, 6, 13}},
+        {"messagevalid", {46, 289, 3, 15}},
+    };
+    for (const auto& [name, rect] : labels) {
+        QCOMPARE(label(name)->pos(), expected(rect).topLeft());
+        QVERIFY(label(name)->width() >= expected(rect).width());
+    }
+    QCOMPARE(label("Unites")->font().pixelSize(), qRound(21 * f));
+    QCOMPARE(label("messagevalid")->font().pixelSize(), qRound(13 * f));
+    QCOMPARE(label("Milliards")->font().pixelSize(), qRound(11 * f));
+
+    // The digits still read left to right, each whole, none over the next.
+    for (int p = 9; p >= 2; --p) {
+        const QRect higher = label(kCellNames[p - 1])->geometry();
+        const QRect lower = label(kCellNames[p - 2])->geometry();
+        QVERIFY2(higher.right() < lower.left(), kCellNames[p - 1]);
+    }
+    // No two buttons overlap.
+    const QList<QPushButton*> all = window->findChildren<QPushButton*>();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype j = i + 1; j < all.size(); ++j)
+            QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
+                     qPrintable(all[i]->objectName() + " " + all[j]->objectName()));
+
+    // Back to the design size, everything is where the design puts it.
+    window->resize(444, 339);
+    QCOMPARE(button("Retrancher")->geometry(), QRect(296, 193, 113, 33));
+    QCOMPARE(label("Dizaines")->pos(), QPoint(240, 56));
+    QCOMPARE(label("Dizaines")->font().pixelSize(), 21);
+}
+
+void WindowTest::fullScreenToggles()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QTRY_VERIFY(window->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QTRY_VERIFY(!(window->windowState() & Qt::WindowFullScreen));
+}
+
+void WindowTest::accessibleNamesAndNumber()
+{
+    const char* const columns[] = {"unités",
+                                   "dizaines",
+                                   "centaines",
+                                   "unités de mille",
+                                   "dizaines de mille",
+                                   "centaines de mille",
+                                   "unités de millions",
+                                   "dizaines de millions",
+                                   "centaines de millions"};
+    auto text = [](QObject* object, QAccessible::Text kind) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(kind) : QString("(no interface)");
+    };
+    QCOMPARE(text(window.get(), QAccessible::Description), QString::fromUtf8("Aucun nombre affiché"));
+    click("Raz");
+    keyNumber("1");
+    for (int i = 0; i < 6; ++i)
+        click("zero");
+    click("Valider");
+    for (int p = 1; p <= 9; ++p) {
+        QLabel* cell = label(kCellNames[p - 1]);
+        QCOMPARE(text(cell, QAccessible::Name), QString::fromUtf8(columns[p - 1]));
+        QCOMPARE(text(cell, QAccessible::Description),
+                 p <= 6 ? QString("0") : p == 7 ? QString("1") : QString("vide"));
+    }
+    QCOMPARE(text(window.get(), QAccessible::Description),
+             QString::fromUtf8("Nombre affiché : 1 000 000"));
+    click("Precedent");
+    QCOMPARE(text(window.get(), QAccessible::Description),
+             QString::fromUtf8("Nombre affiché : 999 999"));
+    QCOMPARE(text(label("Udemillions"), QAccessible::Description), QString("vide"));
+}
+
+namespace {
+std::vector<std::pair<QObject*, QAccessible::Event>> gAccessibleEvents;
+void recordAccessibleEvent(QAccessibleEvent* event)
+{
+    gAccessibleEvents.emplace_back(event->object(), event->type());
+}
+} // namespace
+
+void WindowTest::messageLineIsAnnounced()
+{
+    gAccessibleEvents.clear();
+    // As when a screen reader is listening.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    click("Raz");
+    click("Valider");
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    int alerts = 0;
+    for (const auto& [object, type] : gAccessibleEvents)
+        alerts += object == label("messagevalid") && type == QAccessible::Alert;
+    // "Entrer et valider le nombre !", then "Entrer un nombre !".
+    QCOMPARE(alerts, 2);
+}
+
+void WindowTest::picturesAreSharpAtTheScreensDensity()
+{
+    const qreal density = window->devicePixelRatio();
+    const QPixmap monogram = label("Image1")->pixmap();
+    QCOMPARE(monogram.devicePixelRatio(), density);
+    QCOMPARE(monogram.size(), QSize(32, 32) * density);
+    // Both drawings are there, so neither is blown up from the other at 2x.
+    for (const char* name : {"monogramme", "icone"}) {
+        const QList<QSize> sizes = artwork(name).availableSizes();
+        QVERIFY2(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(64, 64)), name);
+    }
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(64, 64)));
 }
 
 QTEST_MAIN(WindowTest)

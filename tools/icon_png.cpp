@@ -1,7 +1,8 @@
 // Renders the window icon's artwork to a PNG of the given size, for the
 // desktop's icon theme. Usage: icon_png SIZE OUTPUT.png
-#include <QGuiApplication>
-#include <QIcon>
+#include "Unit1.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -15,11 +16,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Q_INIT_RESOURCE(numerilo);
+    QApplication app(argc, argv);
+    initialiserApplication();
     const int size = std::atoi(argv[1]);
     // The icon holds the 1x and 2x drawings; it scales the nearer one.
-    const QIcon icon(QStringLiteral(":/icone.xpm"));
+    const QIcon icon = artwork(QStringLiteral("icone"));
     QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
     if (image.width() != size)
         image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
