@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QUrl>
 
@@ -169,14 +170,18 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
     setFont(sansSerif);
 
     // One palette for each text colour, shared by the labels of that colour.
+    // Marked as wholly their own, the labels take it as it is instead of
+    // merging it with the window's, which is most of a label's construction.
     std::map<QRgb, QPalette> palettes;
     auto addLabel = [this, &palettes](const char* name, QRect rect, QColor colour,
                                       const QFont& font) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
         auto [it, added] = palettes.try_emplace(colour.rgb(), palette());
-        if (added)
+        if (added) {
             it->second.setColor(QPalette::WindowText, colour);
+            it->second.setResolveMask(~QPalette::ResolveMask(0));
+        }
         label->setPalette(it->second);
         // Labels in the window's own font inherit it, which costs nothing.
         if (font != this->font())
@@ -306,16 +311,27 @@ void TCompteur::layoutPanel()
 }
 
 // The monogram drawn for the picture's size and the screen's pixel density:
-// the 2x artwork is used where it is sharper than the 1x scaled up.
+// the 2x artwork is used where it is sharper than the 1x scaled up. Kept in
+// the pixmap cache, since reading the artwork costs more than the rest of
+// the window's construction.
 void TCompteur::showMonogram()
 {
     const QSize size(qRound(kMonogramSize.width() * scale_),
                      qRound(kMonogramSize.height() * scale_));
-    QPixmap picture = monogram_.pixmap(size, devicePixelRatio());
-    if (picture.deviceIndependentSize().toSize() != size) {
-        picture = picture.scaled(size * devicePixelRatio(), Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(devicePixelRatio());
+    const qreal density = devicePixelRatio();
+    const QString key = QStringLiteral("numerilo/monogramme/%1x%2@%3")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(density);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = artwork(QStringLiteral("monogramme")).pixmap(size, density);
+        if (picture.deviceIndependentSize().toSize() != size) {
+            picture = picture.scaled(size * density, Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(density);
+        }
+        QPixmapCache::insert(key, picture);
     }
     Image1->setPixmap(picture);
 }

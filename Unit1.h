@@ -104,7 +104,6 @@ private:
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     std::vector<DesignPlace> places_;
-    QIcon monogram_ = artwork(QStringLiteral("monogramme"));
     double scale_ = 1.0;
     QPoint origin_;
 };

@@ -21,6 +21,7 @@ QLabel* silverLabel(QWidget* parent, const char* name, const QString& text, QRec
     label->setFont(font);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kSilver);
+    p.setResolveMask(~QPalette::ResolveMask(0));
     label->setPalette(p);
     // Grown from its left, top corner to show every line whole.
     const QFontMetrics metrics = label->fontMetrics();
