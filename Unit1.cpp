@@ -470,7 +470,7 @@ QString fichierAide()
     for (const QString& folder : {QDir::currentPath(), programDir.path(),
                                   programDir.filePath(QStringLiteral(NUMERILO_DATA_FROM_BIN))}) {
         const QFileInfo help(QDir(folder), name);
-        if (help.isFile())
+        if (help.isFile() && help.isReadable())
             return help.absoluteFilePath();
     }
     return {};

@@ -117,14 +117,20 @@ void Counter::ValiderClick()
     setDigitKeysEnabled(false);
 }
 
+bool Counter::refuseEmptyRegister()
+{
+    if (!registerEmpty())
+        return false;
+    setStepDownEnabled(false);
+    setStepUpEnabled(false);
+    showPopup(messages::EntrerUnNombre);
+    return true;
+}
+
 void Counter::SuivantSP()
 {
-    if (registerEmpty()) {
-        setStepDownEnabled(false);
-        setStepUpEnabled(false);
-        showPopup(messages::EntrerUnNombre);
+    if (refuseEmptyRegister())
         return;
-    }
     if (nombrevalide != 1) {
         setStepUpEnabled(false);
         setStepDownEnabled(false);
@@ -154,12 +160,8 @@ void Counter::SuivantSP()
 
 void Counter::RetrancherSP()
 {
-    if (registerEmpty()) {
-        setStepDownEnabled(false);
-        setStepUpEnabled(false);
-        showPopup(messages::EntrerUnNombre);
+    if (refuseEmptyRegister())
         return;
-    }
     setStepUpEnabled(true);
     if (nombrevalide == 1) {
         // The borrow ends on the lowest significant cell. When there is none

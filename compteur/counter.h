@@ -63,6 +63,8 @@ private:
     bool registerZero() const;
     bool registerFull() const { return !cellText(kCellCount).empty(); }
     bool allNines() const;
+    // Both counting routines refuse an empty register the same way.
+    bool refuseEmptyRegister();
 };
 
 } // namespace compteur
