@@ -54,7 +54,12 @@ QString fichierAide();
 // style's cache of button pictures, which makes every paint several times slower.
 class NavyWindow : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit NavyWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {})
+        : QWidget(parent, flags)
+    {
+        // The ground is all painted here: Qt need not clear it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,19 +19,35 @@
 
 namespace {
 
-// The median of several batches, in nanoseconds per run.
-double medianNs(int batches, int runsPerBatch, const std::function<void()>& run)
+struct Timing {
+    double ns;         // per run, median over the batches
+    double baselineNs; // the same for the baseline
+    double ratio;      // median of the batches' own ratios
+};
+
+// Times `run` against `baseline` in alternating batches, so that a change in
+// the machine's speed during the measure touches both alike.
+Timing measure(int batches, int runsPerBatch, const std::function<void()>& run,
+               const std::function<void()>& baseline)
 {
-    std::vector<double> times;
-    for (int b = 0; b < batches; ++b) {
+    auto batch = [runsPerBatch](const std::function<void()>& f) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < runsPerBatch; ++i)
-            run();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / runsPerBatch);
+            f();
+        return static_cast<double>(timer.nsecsElapsed()) / runsPerBatch;
+    };
+    std::vector<double> ours, theirs, ratios;
+    for (int b = 0; b < batches; ++b) {
+        ours.push_back(batch(run));
+        theirs.push_back(batch(baseline));
+        ratios.push_back(ours.back() / theirs.back());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(ours), median(theirs), median(ratios)};
 }
 
 // Shows the window and waits for its first paint to be done.
@@ -111,18 +127,13 @@ int main(int argc, char* argv[])
     // Warm both paths up once: fonts, style and pictures are loaded on first use.
     startUp();
     baseline();
-    const double start = medianNs(9, 20, startUp);
-    const double startBase = medianNs(9, 20, baseline);
+    const Timing start = measure(31, 10, startUp, baseline);
 
     TCompteur compteur;
     showAndPaint(compteur);
     for (const char* name : {"Raz", "zero", "Valider"})
         compteur.findChild<QPushButton*>(name)->click();
     QPushButton* ajouter = compteur.findChild<QPushButton*>("Ajouter");
-    const double step = medianNs(9, 2000, [ajouter] {
-        ajouter->click();
-        QApplication::processEvents();
-    });
 
     QWidget plain;
     plain.resize(444, 339);
@@ -130,14 +141,20 @@ int main(int argc, char* argv[])
     label->setGeometry(264, 56, 7, 24);
     showAndPaint(plain);
     int n = 0;
-    const double stepBase = medianNs(9, 2000, [label, &n] {
-        label->setText(QString::number(++n % 10));
-        QApplication::processEvents();
-    });
+    const Timing step = measure(
+        31, 500,
+        [ajouter] {
+            ajouter->click();
+            QApplication::processEvents();
+        },
+        [label, &n] {
+            label->setText(QString::number(++n % 10));
+            QApplication::processEvents();
+        });
 
-    std::printf("start-up: %.0f us, baseline %.0f us, ratio %.2f (goal <= 1.2)\n", start / 1e3,
-                startBase / 1e3, start / startBase);
-    std::printf("step: %.1f us, baseline %.1f us, ratio %.2f (goal <= 2)\n", step / 1e3,
-                stepBase / 1e3, step / stepBase);
+    std::printf("start-up: %.0f us, baseline %.0f us, ratio %.2f (goal <= 1.2)\n", start.ns / 1e3,
+                start.baselineNs / 1e3, start.ratio);
+    std::printf("step: %.1f us, baseline %.1f us, ratio %.2f (goal <= 2)\n", step.ns / 1e3,
+                step.baselineNs / 1e3, step.ratio);
     return 0;
 }
