@@ -448,6 +448,8 @@ void TCompteur::showPopup(std::string_view text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), fromUtf8(text),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A plain "OK", without the picture some desktop styles put on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -173,7 +173,7 @@ void WindowTest::closeNextPopup()
         PopupSeen seen{box->text(), box->windowTitle(), {}, box->icon(),
                        box->windowModality() != Qt::NonModal, {}};
         for (QAbstractButton* b : box->buttons())
-            seen.buttons.append(b->text().remove('&'));
+            seen.buttons.append(b->text().remove('&') + (b->icon().isNull() ? "" : " (icon)"));
         for (const char* name : kButtonNames)
             seen.enabled[name] = button(name)->isEnabled();
         popups.push_back(seen);
