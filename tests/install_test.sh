@@ -44,7 +44,7 @@ packages=$(mktemp -d)
 (cd "$build" && cpack -G DEB -B "$packages" >/dev/null) || fail "cpack"
 deb=$(ls "$packages"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-roboto-slab; do
+for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation fonts-roboto-slab; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
