@@ -1,7 +1,6 @@
 // The main window: the counter's nine digit cells, keypad and counting
 // buttons, laid out from a fixed design that scales with the window, with the
-// help command and the picture
-// that opens the author window.
+// help command and the picture that opens the author window.
 #pragma once
 
 #include "counter.h"
