@@ -184,11 +184,12 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
         }
         label->setPalette(it->second);
         // Labels in the window's own font inherit it, which costs nothing.
-        if (font != this->font())
+        const bool ownFont = font != this->font();
+        if (ownFont)
             label->setFont(font);
         label->setGeometry(rect);
         label->setMinimumSize(rect.size());
-        places_.push_back({label, rect, font == this->font() ? 0 : font.pixelSize(), true});
+        places_.push_back({label, rect, ownFont ? font.pixelSize() : 0, true});
         return label;
     };
     for (const LabelDesc& d : kHeadings) {
