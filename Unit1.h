@@ -31,19 +31,6 @@ void initialiserApplication();
 // The design's client area: controls are placed in it at scale 1.
 inline constexpr QSize kDesignSize(444, 339);
 
-// A control's place in the design. fontPixels is its own font's pixel size
-// there, or 0 when it uses the window's font.
-struct DesignPlace {
-    QWidget* widget;
-    QRect rect;
-    int fontPixels;
-    bool growsWithText; // labels widen to their text from their left, top corner
-};
-
-// One of our pictures, ":/NAME.xpm", with its twice-as-large drawing for
-// high-density screens and large icons.
-QIcon artwork(const QString& name);
-
 // Where the help text is: "Numerilo.txt" in the current folder, else beside
 // the program, else in the data folder of an installed program. Empty when
 // there is none.
@@ -108,6 +95,14 @@ private:
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
+    // A control's place in the design. fontPixels is its own font's pixel
+    // size there, or 0 when it uses the window's font.
+    struct DesignPlace {
+        QWidget* widget;
+        QRect rect;
+        int fontPixels;
+        bool growsWithText; // labels widen to their text from their left, top corner
+    };
     std::vector<DesignPlace> places_;
     double scale_ = 1.0;
     QPoint origin_;
