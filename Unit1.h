@@ -31,6 +31,10 @@ void initialiserApplication();
 // The design's client area: controls are placed in it at scale 1.
 inline constexpr QSize kDesignSize(444, 339);
 
+// One of our pictures, ":/NAME.xpm", with its twice-as-large drawing for
+// high-density screens and large icons.
+QIcon artwork(const QString& name);
+
 // Where the help text is: "Numerilo.txt" in the current folder, else beside
 // the program, else in the data folder of an installed program. Empty when
 // there is none.
