@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "Unit3.h"
+#include "focus_ring_button.h"
+#include "keyboard.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -79,33 +81,35 @@ const CellDesc kCells[compteur::kCellCount] = {
     {"Cdemillions", 56, kYellow, "centaines de millions"},
 };
 
-// The buttons in tab order.
+// The buttons in tab order, with the keys that press them without Alt ('\r'
+// is Return and Enter; see keyCharacter).
 struct ButtonDesc {
     const char* name;
     const char* caption;
     QRect rect;
     Button button;
     void (Counter::*handler)();
+    const char* keys;
 };
 const ButtonDesc kButtons[compteur::kButtonCount] = {
-    {"Ajouter", "&Ajouter 1", {296, 241, 113, 33}, Button::Ajouter, &Counter::AjouterClick},
-    {"sept", "&7", {56, 96, 33, 33}, Button::sept, &Counter::septClick},
-    {"huit", "&8", {112, 96, 33, 33}, Button::huit, &Counter::huitClick},
-    {"un", "&1", {56, 192, 33, 33}, Button::un, &Counter::unClick},
-    {"deux", "&2", {112, 192, 33, 33}, Button::deux, &Counter::deuxClick},
-    {"neuf", "&9", {168, 96, 33, 33}, Button::neuf, &Counter::neufClick},
-    {"cinq", "&5", {111, 145, 33, 33}, Button::cinq, &Counter::cinqClick},
-    {"six", "&6", {168, 144, 33, 33}, Button::six, &Counter::sixClick},
-    {"quatre", "&4", {56, 143, 33, 33}, Button::quatre, &Counter::quatreClick},
-    {"trois", "&3", {168, 192, 33, 33}, Button::trois, &Counter::troisClick},
-    {"zero", "&0", {56, 240, 33, 33}, Button::zero, &Counter::zeroClick},
-    {"Raz", "&Entrer un nombre", {297, 48, 112, 33}, Button::Raz, &Counter::RazClick},
-    {"Suivant", "Nombre qui &suit", {296, 144, 113, 33}, Button::Suivant, &Counter::SuivantClick},
+    {"Ajouter", "&Ajouter 1", {296, 241, 113, 33}, Button::Ajouter, &Counter::AjouterClick, "a+"},
+    {"sept", "&7", {56, 96, 33, 33}, Button::sept, &Counter::septClick, "7"},
+    {"huit", "&8", {112, 96, 33, 33}, Button::huit, &Counter::huitClick, "8"},
+    {"un", "&1", {56, 192, 33, 33}, Button::un, &Counter::unClick, "1"},
+    {"deux", "&2", {112, 192, 33, 33}, Button::deux, &Counter::deuxClick, "2"},
+    {"neuf", "&9", {168, 96, 33, 33}, Button::neuf, &Counter::neufClick, "9"},
+    {"cinq", "&5", {111, 145, 33, 33}, Button::cinq, &Counter::cinqClick, "5"},
+    {"six", "&6", {168, 144, 33, 33}, Button::six, &Counter::sixClick, "6"},
+    {"quatre", "&4", {56, 143, 33, 33}, Button::quatre, &Counter::quatreClick, "4"},
+    {"trois", "&3", {168, 192, 33, 33}, Button::trois, &Counter::troisClick, "3"},
+    {"zero", "&0", {56, 240, 33, 33}, Button::zero, &Counter::zeroClick, "0"},
+    {"Raz", "&Entrer un nombre", {297, 48, 112, 33}, Button::Raz, &Counter::RazClick, "e"},
+    {"Suivant", "Nombre qui &suit", {296, 144, 113, 33}, Button::Suivant, &Counter::SuivantClick, "s"},
     {"Precedent", "Nombre qui &précède", {296, 96, 113, 33}, Button::Precedent,
-     &Counter::PrecedentClick},
-    {"Valider", "&Valider", {112, 240, 90, 33}, Button::Valider, &Counter::ValiderClick},
+     &Counter::PrecedentClick, "p"},
+    {"Valider", "&Valider", {112, 240, 90, 33}, Button::Valider, &Counter::ValiderClick, "v\r"},
     {"Retrancher", "&Retrancher 1", {296, 193, 113, 33}, Button::Retrancher,
-     &Counter::RetrancherClick},
+     &Counter::RetrancherClick, "r-"},
 };
 
 bool enabledAtStart(Button button)
@@ -220,15 +224,20 @@ TCompteur::TCompteur(QWidget* parent) : NavyWindow(parent)
 
     QWidget* previous = nullptr;
     for (const ButtonDesc& d : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        auto* button = new FocusRingButton(QString::fromUtf8(d.caption), this);
         button->setObjectName(d.name);
         button->setGeometry(d.rect);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
         button->setEnabled(enabledAtStart(d.button));
-        connect(button, &QPushButton::clicked, this, [this, handler = d.handler] {
-            (this->*handler)();
+        connect(button, &QPushButton::clicked, this, [this, d] {
+            (this->*d.handler)();
             describeNumber();
+            // A validated number is stepped next: the focus goes back to the
+            // first counting button, where it stood at start.
+            QPushButton* ajouter = buttons_[static_cast<std::size_t>(Button::Ajouter)];
+            if (d.button == Button::Valider && ajouter->isEnabled())
+                ajouter->setFocus();
         });
         buttons_[static_cast<std::size_t>(d.button)] = button;
         places_.push_back({button, d.rect, 0, false});
@@ -353,49 +362,31 @@ void TCompteur::describeNumber()
     setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
 }
 
-// The key that presses a button without Alt, as a button's accelerator does
-// on the platform the program comes from, plus the calculator's keys.
-QPushButton* TCompteur::buttonForKey(const QKeyEvent* event) const
+// The button that a key presses, from the keys listed in the button table.
+QPushButton* TCompteur::buttonForKey(char key) const
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (key == 0)
         return nullptr;
-    auto at = [this](Button b) { return buttons_[static_cast<std::size_t>(b)]; };
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Validates a number typed on the keyboard, else presses the focused button.
-        if (at(Button::Valider)->isEnabled())
-            return at(Button::Valider);
-        return qobject_cast<QPushButton*>(focusWidget());
+    for (const ButtonDesc& d : kButtons) {
+        if (std::string_view(d.keys).find(key) != std::string_view::npos)
+            return buttons_[static_cast<std::size_t>(d.button)];
     }
-    const QString text = event->text();
-    if (text.size() != 1)
-        return nullptr;
-    const QChar c = text[0].toLower();
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return at(static_cast<Button>(static_cast<int>(Button::zero) + (c.unicode() - '0')));
-    switch (c.unicode()) {
-    case 'e': return at(Button::Raz);
-    case 'v': return at(Button::Valider);
-    case 's': return at(Button::Suivant);
-    case 'a':
-    case '+': return at(Button::Ajouter);
-    case 'p': return at(Button::Precedent);
-    case 'r':
-    case '-': return at(Button::Retrancher);
-    default: return nullptr;
-    }
+    return nullptr;
 }
 
 void TCompteur::keyPressEvent(QKeyEvent* event)
 {
-    QPushButton* button = buttonForKey(event);
+    QPushButton* button = buttonForKey(keyCharacter(*event));
     if (!button) {
         NavyWindow::keyPressEvent(event);
         return;
     }
-    // A disabled button takes no key, as it takes no click.
-    if (button->isEnabled())
-        button->animateClick();
     event->accept();
+    // Each press, auto-repeated ones included, is one click, made now and in
+    // order; click() does nothing on a disabled button. While a pop-up is
+    // open its keys are its own, even one sent straight to the panel.
+    if (!QApplication::activeModalWidget())
+        button->click();
 }
 
 void TCompteur::fitToText(QLabel* label)

@@ -89,7 +89,7 @@ private:
     void layoutPanel();
     void showMonogram();
     void describeNumber();
-    QPushButton* buttonForKey(const QKeyEvent* event) const;
+    QPushButton* buttonForKey(char key) const;
 
     TForm3* Form3 = nullptr;
     QLabel* Image1 = nullptr;

@@ -3,12 +3,16 @@
 //  - start-up: both windows created, the main one shown and painted once,
 //    against a plain QWidget with as many QLabels and QPushButtons;
 //  - step: one click on "&Ajouter 1" with its handler and repaint, against
-//    setting one QLabel's text and repainting it.
+//    setting one QLabel's text and repainting it;
+//  - key: one step by the key "a" sent to the focused button, from the key
+//    event to the repainted digit, against one step by a mouse click on it.
 #include "Unit1.h"
 #include "Unit3.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -152,9 +156,38 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
         });
 
+    // A person's key and a person's click, each from its event to the repaint.
+    ajouter->setFocus();
+    auto sendToFocus = [&compteur](QEvent::Type type) {
+        QKeyEvent key(type, Qt::Key_A, Qt::NoModifier, 38, 0, 0, QStringLiteral("a"));
+        QApplication::sendEvent(compteur.focusWidget(), &key);
+    };
+    const QPointF centre = QRectF(ajouter->rect()).center();
+    auto sendMouse = [ajouter, centre](QEvent::Type type) {
+        QMouseEvent mouse(type, centre, ajouter->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(ajouter, &mouse);
+    };
+    const Timing key = measure(
+        31, 500,
+        [&] {
+            sendToFocus(QEvent::KeyPress);
+            sendToFocus(QEvent::KeyRelease);
+            QApplication::processEvents();
+        },
+        [&] {
+            sendMouse(QEvent::MouseButtonPress);
+            sendMouse(QEvent::MouseButtonRelease);
+            QApplication::processEvents();
+        });
+
     std::printf("start-up: %.0f us, baseline %.0f us, ratio %.2f (goal <= 1.2)\n", start.ns / 1e3,
                 start.baselineNs / 1e3, start.ratio);
     std::printf("step: %.1f us, baseline %.1f us, ratio %.2f (goal <= 2)\n", step.ns / 1e3,
                 step.baselineNs / 1e3, step.ratio);
+    std::printf("key: %.1f us a step by key press, %.1f us by mouse click, ratio %.2f "
+                "(goal <= 1.5)\n",
+                key.ns / 1e3, key.baselineNs / 1e3, key.ratio);
     return 0;
 }

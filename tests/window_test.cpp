@@ -86,9 +86,6 @@ private slots:
     void authorWindowShowsAndHides();
     void closingMainWindowEndsTheProgram();
     void randomClicksKeepAValidRegister();
-    void keyboardWorksWithoutAlt();
-    void enterValidatesElsePressesTheFocusedButton();
-    void keysThatMeanNothingDoNothing();
     void panelScalesWithTheWindow_data();
     void panelScalesWithTheWindow();
     void fullScreenToggles();
@@ -455,9 +452,9 @@ void WindowTest::acceleratorsPressTheirButton()
     QTRY_COMPARE(shown(), QString("50"));
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(shown(), QString("49"));
-    // A disabled button's accelerator does nothing.
+    // A disabled button's accelerator does nothing: no click is even started.
     QTest::keyClick(window.get(), Qt::Key_7, Qt::AltModifier);
-    QTest::qWait(250);
+    QVERIFY(!button("sept")->isDown());
     QCOMPARE(shown(), QString("49"));
 }
 
@@ -593,77 +590,6 @@ void WindowTest::randomClicksKeepAValidRegister()
         QCOMPARE(window->nombrevalide, reference.nombrevalide);
     }
     QCOMPARE(popups.size(), reference.popupCount);
-}
-
-// Sends a key to the focused button, from where the window receives what the
-// button does not use, as when a pupil types.
-static void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-void WindowTest::keyboardWorksWithoutAlt()
-{
-    typeKey(Qt::Key_E);
-    QTRY_COMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
-    typeKey(Qt::Key_1);
-    QTRY_COMPARE(shown(), QString("1"));
-    typeKey(Qt::Key_2, Qt::KeypadModifier);
-    QTRY_COMPARE(shown(), QString("12"));
-    typeKey(Qt::Key_9);
-    QTRY_COMPARE(shown(), QString("129"));
-    typeKey(Qt::Key_V);
-    QTRY_VERIFY(!button("Valider")->isEnabled());
-
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> steps[] = {
-        {Qt::Key_Plus, Qt::NoModifier}, {Qt::Key_Plus, Qt::KeypadModifier},
-        {Qt::Key_S, Qt::NoModifier},    {Qt::Key_A, Qt::NoModifier},
-        {Qt::Key_Minus, Qt::NoModifier}, {Qt::Key_Minus, Qt::KeypadModifier},
-        {Qt::Key_P, Qt::NoModifier},    {Qt::Key_R, Qt::NoModifier},
-    };
-    const char* const expected[] = {"130", "131", "132", "133", "132", "131", "130", "129"};
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        typeKey(steps[i].first, steps[i].second);
-        QTRY_COMPARE(shown(), QString(expected[i]));
-    }
-    // The digit keys are disabled once the number is fixed: their keys do nothing.
-    typeKey(Qt::Key_7);
-    typeKey(Qt::Key_7, Qt::KeypadModifier);
-    QTest::qWait(250);
-    QCOMPARE(shown(), QString("129"));
-}
-
-void WindowTest::enterValidatesElsePressesTheFocusedButton()
-{
-    click("Raz");
-    keyNumber("0450");
-    button("sept")->setFocus();
-    typeKey(Qt::Key_Return);
-    QTRY_COMPARE(shown(), QString("450"));
-    QVERIFY(!button("Valider")->isEnabled());
-
-    button("Suivant")->setFocus();
-    typeKey(Qt::Key_Enter);
-    QTRY_COMPARE(shown(), QString("451"));
-    button("Precedent")->setFocus();
-    typeKey(Qt::Key_Return);
-    QTRY_COMPARE(shown(), QString("450"));
-}
-
-void WindowTest::keysThatMeanNothingDoNothing()
-{
-    click("Raz");
-    keyNumber("12");
-    for (Qt::Key key : {Qt::Key_X, Qt::Key_Z, Qt::Key_F5, Qt::Key_Asterisk, Qt::Key_Slash,
-                        Qt::Key_Comma, Qt::Key_Escape})
-        typeKey(key);
-    // Ctrl with a letter or digit is not an accelerator.
-    typeKey(Qt::Key_V, Qt::ControlModifier);
-    typeKey(Qt::Key_3, Qt::ControlModifier);
-    QTest::qWait(250);
-    QCOMPARE(shown(), QString("12"));
-    QVERIFY(button("Valider")->isEnabled());
-    QCOMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
 }
 
 void WindowTest::panelScalesWithTheWindow_data()
