@@ -2,6 +2,7 @@
 // up or down, with every carry and borrow visible cell by cell.
 #include "Unit1.h"
 #include "Unit3.h"
+#include "application.h"
 
 #include <QApplication>
 

@@ -8,51 +8,19 @@
 //    event to the repainted digit, against one step by a mouse click on it.
 #include "Unit1.h"
 #include "Unit3.h"
+#include "alternating.h"
+#include "application.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-struct Timing {
-    double ns;         // per run, median over the batches
-    double baselineNs; // the same for the baseline
-    double ratio;      // median of the batches' own ratios
-};
-
-// Times `run` against `baseline` in alternating batches, so that a change in
-// the machine's speed during the measure touches both alike.
-Timing measure(int batches, int runsPerBatch, const std::function<void()>& run,
-               const std::function<void()>& baseline)
-{
-    auto batch = [runsPerBatch](const std::function<void()>& f) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < runsPerBatch; ++i)
-            f();
-        return static_cast<double>(timer.nsecsElapsed()) / runsPerBatch;
-    };
-    std::vector<double> ours, theirs, ratios;
-    for (int b = 0; b < batches; ++b) {
-        ours.push_back(batch(run));
-        theirs.push_back(batch(baseline));
-        ratios.push_back(ours.back() / theirs.back());
-    }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    return {median(ours), median(theirs), median(ratios)};
-}
 
 // Shows the window and waits for its first paint to be done.
 void showAndPaint(QWidget& window)

@@ -1,4 +1,4 @@
-#include "counter.h"
+#include "compteur/counter.h"
 
 namespace compteur {
 

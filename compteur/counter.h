@@ -3,7 +3,7 @@
 // Panel operations, so a window or an in-memory panel can carry it.
 #pragma once
 
-#include "panel.h"
+#include "compteur/panel.h"
 
 #include <array>
 #include <cstdint>

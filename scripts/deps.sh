@@ -2,7 +2,7 @@
 # need, when any is missing. Sourced by start.sh and test.sh.
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev
     qt6-base-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation fonts-roboto-slab
     desktop-file-utils appstream dpkg-dev file
 )

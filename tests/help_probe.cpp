@@ -1,7 +1,7 @@
 // Prints where the program finds its help text, as the help command does.
 // The install test copies it beside an installed program to check the lookup
 // there.
-#include "Unit1.h"
+#include "help_file.h"
 
 #include <QApplication>
 
@@ -11,6 +11,6 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::printf("%s\n", qPrintable(fichierAide()));
+    std::printf("%s\n", qPrintable(findHelpFile(helpFolders())));
     return 0;
 }

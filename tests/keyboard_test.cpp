@@ -1,25 +1,16 @@
 // The keyboard on the real main window: key events sent back to back to the
 // focused widget, as a keyboard sends them, with the cells read at once.
-#include "Unit1.h"
 #include "reference.h"
+#include "window_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QtTest>
 
 #include <map>
-#include <memory>
 #include <random>
 
 namespace {
-
-const char* const kCellNames[] = {"Unites",   "Dizaines",    "Centaines",   "Udemille",   "Ddemille",
-                                  "Cdemille", "Udemillions", "Ddemillions", "Cdemillions"};
 
 // A key as a keyboard reports it: Qt's code, the text the layout gives, the
 // modifiers and the XKB key code of the physical key (as on X11 and Wayland).
@@ -90,49 +81,12 @@ const std::map<QString, compteur::Button> kKeyButton = [] {
     return m;
 }();
 
-// The window under test, where keys go when no widget has the focus.
-QPointer<QWidget> gMain;
-
-// Closes every pop-up as soon as it is shown, counting them: the box's
-// loop runs the queued call.
-class PopupCloser : public QObject {
-public:
-    int count = 0;
-    QStringList texts;
-    // Keys typed into the box before it is closed, as if the user went on typing.
-    QStringList typeIntoBox;
-    std::function<void()> whileOpen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            ++count;
-            texts.append(box->text());
-            QMetaObject::invokeMethod(
-                box,
-                [this, box] {
-                    if (whileOpen)
-                        whileOpen();
-                    box->button(QMessageBox::Ok)->click();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void keysBackToBack_data();
     void keysBackToBack();
     void keysDuringAPopupGoToThePopup();
@@ -141,44 +95,10 @@ private slots:
     void randomKeysMatchTheButtons();
 
 private:
-    QString shown() const
-    {
-        QString number;
-        for (int p = 9; p >= 1; --p)
-            number += window->findChild<QLabel*>(kCellNames[p - 1])->text();
-        return number;
-    }
-    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
     // Sends one key press (and its release, unless held) to the focused widget.
-    static void send(const QString& name, bool autoRepeat = false, bool release = true);
-    static void type(const QString& keys);
-
-    std::unique_ptr<TCompteur> window;
-    PopupCloser popups;
+    void send(const QString& name, bool autoRepeat = false, bool release = true);
+    void type(const QString& keys);
 };
-
-void KeyboardTest::initTestCase()
-{
-    initialiserApplication();
-    qApp->installEventFilter(&popups);
-}
-
-void KeyboardTest::init()
-{
-    popups.count = 0;
-    popups.texts.clear();
-    popups.whileOpen = nullptr;
-    window = std::make_unique<TCompteur>();
-    gMain = window.get();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-}
-
-void KeyboardTest::cleanup()
-{
-    window.reset();
-}
 
 void KeyboardTest::send(const QString& name, bool autoRepeat, bool release)
 {
@@ -189,8 +109,8 @@ void KeyboardTest::send(const QString& name, bool autoRepeat, bool release)
     // Offscreen, no window manager activates the main window again when a
     // pop-up closes; the keyboard then types into the widget it had focused.
     QWidget* target = QApplication::focusWidget();
-    if (!target && gMain)
-        target = gMain->focusWidget();
+    if (!target)
+        target = window->focusWidget();
     if (!target)
         qFatal("no widget has the focus");
     const QString text = QString::fromUtf8(k.text);
@@ -265,8 +185,8 @@ void KeyboardTest::keysBackToBack()
     QFETCH(QString, focus);
     type(keys);
     QCOMPARE(shown(), number);
-    QCOMPARE(window->findChild<QLabel*>("messagevalid")->text(), message);
-    QCOMPARE(popups.count, popupCount);
+    QCOMPARE(label("messagevalid")->text(), message);
+    QCOMPARE(int(popups.size()), popupCount);
     if (!focus.isEmpty())
         QCOMPARE(QApplication::focusWidget(), button(qPrintable(focus)));
 }
@@ -276,21 +196,21 @@ void KeyboardTest::keysBackToBack()
 void KeyboardTest::keysDuringAPopupGoToThePopup()
 {
     QString seenWhileOpen;
-    popups.whileOpen = [&] {
+    whilePopupOpen = [&] {
         QVERIFY(QApplication::activeModalWidget());
         type("e 1 s p r");
         QKeyEvent straight(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, 26, 0, 0, "e");
         QApplication::sendEvent(window.get(), &straight);
-        seenWhileOpen = shown() + "|" + window->findChild<QLabel*>("messagevalid")->text();
+        seenWhileOpen = shown() + "|" + label("messagevalid")->text();
     };
     type("a");
     QCOMPARE(seenWhileOpen, QString("|"));
-    QCOMPARE(popups.count, 1);
-    QCOMPARE(popups.texts, QStringList{"Entrer un nombre."});
+    QCOMPARE(popups.size(), std::size_t(1));
+    QCOMPARE(popups[0].text, QString("Entrer un nombre."));
     // The refusal disabled the counting buttons: their keys do nothing now.
-    popups.whileOpen = nullptr;
+    whilePopupOpen = nullptr;
     type("s p r a");
-    QCOMPARE(popups.count, 1);
+    QCOMPARE(popups.size(), std::size_t(1));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -341,10 +261,10 @@ void KeyboardTest::randomKeysMatchTheButtons()
             send(name, n > 0, n == presses - 1);
         }
         QCOMPARE(shown(), QString::fromStdString(reference.display()));
-        QCOMPARE(window->findChild<QLabel*>("messagevalid")->text(),
+        QCOMPARE(label("messagevalid")->text(),
                  QString::fromStdString(reference.messageLine));
         QCOMPARE(window->nombrevalide, reference.nombrevalide);
-        QCOMPARE(std::size_t(popups.count), reference.popupCount);
+        QCOMPARE(popups.size(), reference.popupCount);
     }
 }
 

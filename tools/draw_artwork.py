@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the window icon and the monogram as 16-colour XPM files in ressources/,
-each at 32 x 32 and at twice that for high-density screens. Run it after
-changing the drawing; the XPM files are what the build uses."""
+"""Draws the window icon and the monogram as 16-colour indexed PNG files in
+ressources/, each at 32 x 32 and at twice that for high-density screens. Run it
+after changing the drawing; the PNG files are what the build uses. PNG rather
+than XPM: Qt decodes it several times faster, which start-up pays."""
 import os
+import struct
+import zlib
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ressources")
 
@@ -13,16 +16,25 @@ ICON_PALETTE = {
 MONOGRAM_PALETTE = {".": "None", "Y": "#FFFF00", "O": "#808000"}
 
 
-def write_xpm(name, grid, palette):
+def write_png(name, grid, palette):
     size = len(grid)
     used = [c for c in palette if any(c in row for row in grid)]
-    lines = [f'"{size} {size} {len(used)} 1",']
-    lines += [f'"{c} c {palette[c]}",' for c in used]
-    lines += [f'"{"".join(row)}",' for row in grid]
-    lines[-1] = lines[-1].rstrip(",")
-    ident = name.replace("@", "_").replace(".xpm", "").replace("-", "_")
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write("/* XPM */\nstatic const char *%s[] = {\n%s\n};\n" % (ident, "\n".join(lines)))
+    index = {c: i for i, c in enumerate(used)}
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    plte = b"".join(bytes.fromhex("000000" if palette[c] == "None" else palette[c][1:])
+                    for c in used)
+    trns = bytes(0 if palette[c] == "None" else 255 for c in used)
+    rows = b"".join(b"\0" + bytes(index[c] for c in row) for row in grid)
+    png = (b"\x89PNG\r\n\x1a\n"
+           + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0))
+           + chunk(b"PLTE", plte) + chunk(b"tRNS", trns)
+           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(png)
 
 
 def rect(grid, x0, y0, x1, y1, colour, k):
@@ -82,5 +94,5 @@ def monogram(k):
 
 
 for scale, suffix in ((1, ""), (2, "@2x")):
-    write_xpm(f"icone{suffix}.xpm", icon(scale), ICON_PALETTE)
-    write_xpm(f"monogramme{suffix}.xpm", monogram(scale), MONOGRAM_PALETTE)
+    write_png(f"icone{suffix}.png", icon(scale), ICON_PALETTE)
+    write_png(f"monogramme{suffix}.png", monogram(scale), MONOGRAM_PALETTE)

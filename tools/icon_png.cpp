@@ -1,6 +1,6 @@
 // Renders the window icon's artwork to a PNG of the given size, for the
 // desktop's icon theme. Usage: icon_png SIZE OUTPUT.png
-#include "Unit1.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,6 +3,7 @@
 // at the program. Usage: render [folder] (default: the current one).
 #include "Unit1.h"
 #include "Unit3.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QDir>

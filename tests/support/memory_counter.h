@@ -2,7 +2,7 @@
 // fields so that tests, the fuzzer and the benchmark can drive and read it.
 #pragma once
 
-#include "counter.h"
+#include "compteur/buttons.h"
 
 #include <array>
 #include <string>
@@ -22,10 +22,8 @@ public:
     // counting buttons and Raz enabled, the digit keys and Valider not.
     MemoryCounter()
     {
-        enabled.fill(false);
-        for (Button b : {Button::Raz, Button::Suivant, Button::Ajouter, Button::Precedent,
-                         Button::Retrancher})
-            enabled[index(b)] = true;
+        for (const ButtonInfo& b : kButtons)
+            enabled[index(b.button)] = b.enabledAtStart;
     }
 
     std::string cellText(int position) const override { return cells.at(position); }
@@ -54,8 +52,5 @@ public:
     std::array<bool, kButtonCount> enabled;
     std::vector<Popup> popups;
 };
-
-// Press a button by its handler, as a click on it would.
-void press(Counter& counter, Button button);
 
 } // namespace compteur

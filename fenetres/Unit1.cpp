@@ -1,0 +1,345 @@
+#include "Unit1.h"
+
+#include "application.h"
+#include "compteur/buttons.h"
+#include "focus_ring_button.h"
+#include "help_file.h"
+#include "keyboard.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QUrl>
+
+#include <map>
+
+using compteur::Button;
+
+namespace {
+
+// The standard 16-colour palette's colours that the design names.
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+
+struct LabelDesc {
+    const char* name;
+    QRect rect;
+    const char* caption;
+    QColor colour;
+};
+
+// Column headings, in the window's font.
+const LabelDesc kHeadings[] = {
+    {"Milliards", {73, 17, 34, 13}, "Millions", kYellow},
+    {"Label1", {157, 17, 21, 13}, "Mille", kLime},
+    {"Label2", {216, 17, 67, 13}, "Unités simples", kAqua},
+    {"Label3", {59, 34, 6, 13}, "c", kYellow},
+    {"Label4", {83, 34, 6, 13}, "d", kYellow},
+    {"Label5", {107, 34, 6, 13}, "u", kYellow},
+    {"Label6", {139, 34, 6, 13}, "c", kLime},
+    {"Label7", {164, 34, 6, 13}, "d", kLime},
+    {"Label8", {187, 34, 6, 13}, "u", kLime},
+    {"Label9", {220, 34, 6, 13}, "c", kAqua},
+    {"Label10", {243, 34, 6, 13}, "d", kAqua},
+    {"Label11", {267, 34, 6, 13}, "u", kAqua},
+};
+
+// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px, with the
+// column's name that a screen reader says.
+struct CellDesc {
+    const char* name;
+    int left;
+    QColor colour;
+    const char* column;
+};
+const CellDesc kCells[compteur::kCellCount] = {
+    {"Unites", 264, kAqua, "unités"},
+    {"Dizaines", 240, kAqua, "dizaines"},
+    {"Centaines", 216, kAqua, "centaines"},
+    {"Udemille", 184, kLime, "unités de mille"},
+    {"Ddemille", 160, kLime, "dizaines de mille"},
+    {"Cdemille", 136, kLime, "centaines de mille"},
+    {"Udemillions", 104, kYellow, "unités de millions"},
+    {"Ddemillions", 80, kYellow, "dizaines de millions"},
+    {"Cdemillions", 56, kYellow, "centaines de millions"},
+};
+
+constexpr int kWindowFontPixels = 11;
+constexpr int kDigitPixels = 21;
+constexpr int kMessagePixels = 13;
+constexpr QSize kMonogramSize(kArtworkPixels, kArtworkPixels);
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect toQRect(const compteur::DesignRect& r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+} // namespace
+
+TCompteur::TCompteur(QWidget* parent)
+    : NavyWindow(parent), scaler_(this, kDesignSize, kWindowFontPixels)
+{
+    setObjectName("Compteur");
+    setWindowTitle(QString("Numerilo (Compteur) (%1, %2)")
+                       .arg(QString::fromUtf8(kAuteur), QString::fromUtf8(kMoisDeSortie)));
+    // The frame's corner goes where the design puts the window.
+    move(197, 120);
+    resize(kDesignSize);
+    setFont(designFont(kSansSerif, kWindowFontPixels));
+    addLabels();
+    addButtons();
+    addMenu();
+    // Below half the design the panel would no longer shrink with the window.
+    setMinimumSize(kDesignSize / 2);
+}
+
+void TCompteur::addLabels()
+{
+    // One palette for each text colour, shared by the labels of that colour.
+    // Marked as wholly their own, the labels take it as it is instead of
+    // merging it with the window's, which is most of a label's construction.
+    std::map<QRgb, QPalette> palettes;
+    auto addLabel = [this, &palettes](const char* name, QRect rect, QColor colour,
+                                      int fontPixels, const QFont* font) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        auto [it, added] = palettes.try_emplace(colour.rgb(), palette());
+        if (added) {
+            it->second.setColor(QPalette::WindowText, colour);
+            it->second.setResolveMask(~QPalette::ResolveMask(0));
+        }
+        label->setPalette(it->second);
+        // Labels in the window's own font inherit it, which costs nothing.
+        if (font)
+            label->setFont(*font);
+        scaler_.add(label, rect, fontPixels, DesignScaler::Fit::GrowWithText);
+        return label;
+    };
+    for (const LabelDesc& d : kHeadings) {
+        QLabel* label = addLabel(d.name, d.rect, d.colour, 0, nullptr);
+        label->setText(QString::fromUtf8(d.caption));
+        fitToText(label);
+    }
+    const QFont digitFont = designFont(kSansSerif, kDigitPixels, true);
+    for (int p = 1; p <= compteur::kCellCount; ++p) {
+        const CellDesc& d = kCells[p - 1];
+        QLabel* cell = addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, kDigitPixels, &digitFont);
+        cell->setAccessibleName(QString::fromUtf8(d.column));
+        cell->setAccessibleDescription(QStringLiteral("vide"));
+        cells_[static_cast<std::size_t>(p)] = cell;
+    }
+    describeNumber();
+    const QFont messageFont = designFont(kRockwell, kMessagePixels, true);
+    messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed, kMessagePixels,
+                            &messageFont);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setAccessibleName(QStringLiteral("Auteur"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    scaler_.add(Image1, QRect(404, 299, 33, 34));
+    showMonogram();
+}
+
+void TCompteur::addButtons()
+{
+    std::array<QPushButton*, compteur::kButtonCount> inTabOrder{};
+    for (const compteur::ButtonInfo& d : compteur::kButtons) {
+        auto* b = new FocusRingButton(QString::fromUtf8(d.caption), this);
+        b->setObjectName(d.name);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        b->setEnabled(d.enabledAtStart);
+        connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
+        scaler_.add(b, toQRect(d.rect));
+        buttons_[static_cast<std::size_t>(d.button)] = b;
+        inTabOrder[static_cast<std::size_t>(d.tab)] = b;
+    }
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
+        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
+    inTabOrder.front()->setFocus();
+}
+
+void TCompteur::addMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    Aide1 = PopupMenu1->addAction("Aide");
+    Aide1->setObjectName("Aide1");
+    Aide1->setShortcut(Qt::Key_F1);
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    // Also an action of the window itself, so F1 works with the menu closed.
+    addAction(Aide1);
+    connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
+
+    // Full screen, for the classroom board.
+    auto* pleinEcran = new QAction(this);
+    pleinEcran->setObjectName("PleinEcran");
+    pleinEcran->setShortcut(Qt::Key_F11);
+    pleinEcran->setShortcutContext(Qt::WindowShortcut);
+    addAction(pleinEcran);
+    connect(pleinEcran, &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+// A button was clicked, by the mouse, its mnemonic or its key.
+void TCompteur::pressed(Button b)
+{
+    compteur::press(*this, b);
+    describeNumber();
+    // A validated number is stepped next: the focus goes back to the first
+    // counting button, where it stood at start.
+    if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
+        button(Button::Ajouter)->setFocus();
+}
+
+void TCompteur::resizeEvent(QResizeEvent* event)
+{
+    NavyWindow::resizeEvent(event);
+    if (scaler_.layout())
+        showMonogram();
+}
+
+// The monogram drawn for the picture's size and the screen's pixel density:
+// the 2x artwork is used where it is sharper than the 1x scaled up. Kept in
+// the pixmap cache, since reading the artwork costs more than the rest of
+// the window's construction.
+void TCompteur::showMonogram()
+{
+    const QSize size = kMonogramSize * scale();
+    const qreal density = devicePixelRatio();
+    const QString key = QStringLiteral("numerilo/monogramme/%1x%2@%3")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(density);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = artworkPixmap(QStringLiteral("monogramme"), size * density);
+        if (picture.size() != size * density)
+            picture = picture.scaled(size * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(density);
+        QPixmapCache::insert(key, picture);
+    }
+    Image1->setPixmap(picture);
+}
+
+// The whole number as a sentence, for screen readers.
+void TCompteur::describeNumber()
+{
+    QString digits;
+    for (int p = compteur::kCellCount; p >= 1; --p)
+        digits += cells_[static_cast<std::size_t>(p)]->text();
+    if (digits.isEmpty()) {
+        setAccessibleDescription(QStringLiteral("Aucun nombre affiché"));
+        return;
+    }
+    // Groups of three from the right, as the number is read aloud.
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
+}
+
+void TCompteur::keyPressEvent(QKeyEvent* event)
+{
+    const compteur::ButtonInfo* info = compteur::buttonForKey(keyCharacter(*event));
+    if (!info) {
+        NavyWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Each press, auto-repeated ones included, is one click, made now and in
+    // order; click() does nothing on a disabled button. While a pop-up is
+    // open its keys are its own, even one sent straight to the panel.
+    if (!QApplication::activeModalWidget())
+        button(info->button)->click();
+}
+
+std::string TCompteur::cellText(int position) const
+{
+    return cells_.at(static_cast<std::size_t>(position))->text().toStdString();
+}
+
+void TCompteur::setCellText(int position, std::string_view text)
+{
+    QLabel* cell = cells_.at(static_cast<std::size_t>(position));
+    const QString digit = fromUtf8(text);
+    cell->setText(digit);
+    cell->setAccessibleDescription(digit.isEmpty() ? QStringLiteral("vide") : digit);
+    fitToText(cell);
+}
+
+void TCompteur::setMessageLine(std::string_view text)
+{
+    messagevalid->setText(fromUtf8(text));
+    fitToText(messagevalid);
+    // A screen reader says a new message at once, wherever the focus is.
+    if (!text.empty()) {
+        QAccessibleEvent alert(messagevalid, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void TCompteur::setButtonEnabled(Button b, bool enabled)
+{
+    button(b)->setEnabled(enabled);
+}
+
+void TCompteur::showPopup(std::string_view text)
+{
+    // No parent: the box is centred on the screen, not on the window.
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), fromUtf8(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A plain "OK", without the picture some desktop styles put on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+void TCompteur::Image1Click()
+{
+    if (!Form3)
+        return;
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TCompteur::Aide1Click()
+{
+    const QString help = findHelpFile(helpFolders_.isEmpty() ? helpFolders() : helpFolders_);
+    if (!help.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+bool TCompteur::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Image1Click();
+        return true;
+    }
+    return NavyWindow::eventFilter(watched, event);
+}
+
+void TCompteur::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->popup(event->globalPos());
+}

@@ -1,0 +1,72 @@
+// The main window: the counter's nine digit cells, keypad and counting
+// buttons, laid out from a fixed design that scales with the window, with the
+// help command and the picture that opens the author window.
+#pragma once
+
+#include "compteur/counter.h"
+#include "design_scaler.h"
+#include "navy_window.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The design's client area: controls are placed in it at scale 1.
+inline constexpr QSize kDesignSize(444, 339);
+
+class TCompteur : public NavyWindow, public compteur::Counter {
+    Q_OBJECT
+
+public:
+    explicit TCompteur(QWidget* parent = nullptr);
+
+    // The window that a click on the picture shows, Form3.
+    void setAuthorWindow(QWidget* form) { Form3 = form; }
+    // Where the help command looks for its text, in order, in place of
+    // helpFolders().
+    void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
+
+    void Image1Click();
+    void Aide1Click();
+
+    // The ratio of the panel's size to the design's, 0.5 at the least.
+    double scale() const { return scaler_.scale(); }
+
+    // compteur::Panel
+    std::string cellText(int position) const override;
+    void setCellText(int position, std::string_view text) override;
+    void setMessageLine(std::string_view text) override;
+    void setButtonEnabled(compteur::Button button, bool enabled) override;
+    void showPopup(std::string_view text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void addLabels();
+    void addButtons();
+    void addMenu();
+    void pressed(compteur::Button button);
+    void showMonogram();
+    void describeNumber();
+    QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
+
+    QWidget* Form3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* messagevalid = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Aide1 = nullptr;
+    // Indexed by position 1 to 9; index 0 is unused.
+    std::array<QLabel*, compteur::kCellCount + 1> cells_{};
+    std::array<QPushButton*, compteur::kButtonCount> buttons_{};
+    DesignScaler scaler_;
+    QStringList helpFolders_;
+};

@@ -1,0 +1,22 @@
+#include "help_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString findHelpFile(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QFileInfo help(QDir(folder), QStringLiteral("Numerilo.txt"));
+        if (help.isFile() && help.isReadable())
+            return help.absoluteFilePath();
+    }
+    return {};
+}
+
+QStringList helpFolders()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {QDir::currentPath(), programDir.path(),
+            programDir.filePath(QStringLiteral(NUMERILO_DATA_FROM_BIN))};
+}

@@ -1,0 +1,359 @@
+// The main and author windows against their design, offscreen: every
+// control's place, caption, font and colour, the tab order, the scaling of
+// the whole panel, what a screen reader is told, and the pictures.
+#include "application.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kSilver(192, 192, 192);
+
+} // namespace
+
+class DesignTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void windowMatchesDesign();
+    void controlsMatchDesign_data();
+    void controlsMatchDesign();
+    void tabOrderAndInitialFocus();
+    void digitsShowWhole();
+    void panelScalesWithTheWindow_data();
+    void panelScalesWithTheWindow();
+    void accessibleNamesAndNumber();
+    void messageLineIsAnnounced();
+    void picturesAreSharpAtTheScreensDensity();
+};
+
+void DesignTest::windowMatchesDesign()
+{
+    QCOMPARE(window->objectName(), QString("Compteur"));
+    QCOMPARE(window->windowTitle(),
+             QString::fromUtf8("Numerilo (Compteur) (L'équipe Numerilo, décembre 2026)"));
+    QCOMPARE(window->size(), QSize(444, 339));
+    QCOMPARE(window->pos(), QPoint(197, 120));
+    QCOMPARE(window->grab().toImage().pixelColor(2, 2), QColor(0, 0, 128));
+    QCOMPARE(author->grab().toImage().pixelColor(2, 2), QColor(0, 0, 128));
+    QCOMPARE(window->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(window->font().pixelSize(), 11);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(QApplication::applicationName(), QString("Numerilo"));
+    QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+
+    QCOMPARE(author->objectName(), QString("Form3"));
+    QCOMPARE(author->windowTitle(), QString("Auteur"));
+    QVERIFY(!author->isVisible());
+    QCOMPARE(author->size(), QSize(191, 181));
+    auto* credit = author->findChild<QLabel*>("Label2");
+    QCOMPARE(credit->text(), QString::fromUtf8("L'équipe Numerilo\ndécembre 2026"));
+    QCOMPARE(credit->pos(), QPoint(49, 38));
+    QCOMPARE(credit->palette().color(QPalette::WindowText), kSilver);
+    auto* copyright = author->findChild<QLabel*>("Label1");
+    QCOMPARE(copyright->text(), QString::fromUtf8("©"));
+    QCOMPARE(copyright->pos(), QPoint(32, 35));
+    QVERIFY(copyright->width() >= 11 && copyright->height() >= 20);
+    QCOMPARE(copyright->font().pixelSize(), 16);
+    auto* back = author->findChild<QPushButton*>("Button1");
+    QCOMPARE(back->text(), QString("&Retour"));
+    QCOMPARE(back->geometry(), QRect(58, 109, 75, 25));
+    QCOMPARE(back->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void DesignTest::controlsMatchDesign_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour"); // invalid for buttons
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("enabled");
+
+    auto heading = [](const char* name, QRect r, const char* text, QColor c) {
+        QTest::newRow(name) << r << QString::fromUtf8(text) << c << 11 << false << true;
+    };
+    heading("Milliards", {73, 17, 34, 13}, "Millions", kYellow);
+    heading("Label1", {157, 17, 21, 13}, "Mille", kLime);
+    heading("Label2", {216, 17, 67, 13}, "Unités simples", kAqua);
+    heading("Label3", {59, 34, 6, 13}, "c", kYellow);
+    heading("Label4", {83, 34, 6, 13}, "d", kYellow);
+    heading("Label5", {107, 34, 6, 13}, "u", kYellow);
+    heading("Label6", {139, 34, 6, 13}, "c", kLime);
+    heading("Label7", {164, 34, 6, 13}, "d", kLime);
+    heading("Label8", {187, 34, 6, 13}, "u", kLime);
+    heading("Label9", {220, 34, 6, 13}, "c", kAqua);
+    heading("Label10", {243, 34, 6, 13}, "d", kAqua);
+    heading("Label11", {267, 34, 6, 13}, "u", kAqua);
+
+    const std::pair<int, QColor> cells[] = {{264, kAqua}, {240, kAqua}, {216, kAqua},
+                                            {184, kLime}, {160, kLime}, {136, kLime},
+                                            {104, kYellow}, {80, kYellow}, {56, kYellow}};
+    for (int i = 0; i < 9; ++i)
+        QTest::newRow(kCellNames[i]) << QRect(cells[i].first, 56, 7, 24) << QString()
+                                     << cells[i].second << 21 << true << true;
+    QTest::newRow("messagevalid") << QRect(46, 289, 3, 15) << QString() << kRed << 13 << true
+                                  << true;
+
+    auto button = [](const char* name, const char* text, QRect r, bool on) {
+        QTest::newRow(name) << r << QString::fromUtf8(text) << QColor() << 11 << false << on;
+    };
+    button("Ajouter", "&Ajouter 1", {296, 241, 113, 33}, true);
+    button("sept", "&7", {56, 96, 33, 33}, false);
+    button("huit", "&8", {112, 96, 33, 33}, false);
+    button("un", "&1", {56, 192, 33, 33}, false);
+    button("deux", "&2", {112, 192, 33, 33}, false);
+    button("neuf", "&9", {168, 96, 33, 33}, false);
+    button("cinq", "&5", {111, 145, 33, 33}, false);
+    button("six", "&6", {168, 144, 33, 33}, false);
+    button("quatre", "&4", {56, 143, 33, 33}, false);
+    button("trois", "&3", {168, 192, 33, 33}, false);
+    button("zero", "&0", {56, 240, 33, 33}, false);
+    button("Raz", "&Entrer un nombre", {297, 48, 112, 33}, true);
+    button("Suivant", "Nombre qui &suit", {296, 144, 113, 33}, true);
+    button("Precedent", "Nombre qui &précède", {296, 96, 113, 33}, true);
+    button("Valider", "&Valider", {112, 240, 90, 33}, false);
+    button("Retrancher", "&Retrancher 1", {296, 193, 113, 33}, true);
+}
+
+void DesignTest::controlsMatchDesign()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, enabled);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    auto* widget = window->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->objectName(), name);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (auto* b = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(b->geometry(), rect);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        return;
+    }
+    auto* l = qobject_cast<QLabel*>(widget);
+    QVERIFY(l);
+    QCOMPARE(l->text(), caption);
+    QCOMPARE(l->palette().color(QPalette::WindowText), colour);
+    // Labels grow with their text from their left, top corner.
+    QCOMPARE(l->pos(), rect.topLeft());
+    QVERIFY(l->width() >= rect.width() && l->height() >= rect.height());
+    if (caption.isEmpty())
+        QCOMPARE(l->size(), rect.size());
+    else
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(caption));
+}
+
+void DesignTest::tabOrderAndInitialFocus()
+{
+    const QStringList expected = {"Ajouter", "sept", "huit",    "un",        "deux",
+                                  "neuf",    "cinq", "six",     "quatre",    "trois",
+                                  "zero",    "Raz",  "Suivant", "Precedent", "Valider",
+                                  "Retrancher"};
+    QStringList chain;
+    QWidget* w = button("Ajouter");
+    do {
+        if (qobject_cast<QPushButton*>(w))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != button("Ajouter"));
+    QCOMPARE(chain, expected);
+    QCOMPARE(QApplication::focusWidget(), button("Ajouter"));
+
+    // At start the first button answers that there is no number yet.
+    QTest::keyClick(button("Ajouter"), Qt::Key_Space);
+    QCOMPARE(popups.size(), std::size_t(1));
+    QCOMPARE(popups[0].text, QString("Entrer un nombre."));
+}
+
+void DesignTest::digitsShowWhole()
+{
+    click("Raz");
+    keyNumber("888888888");
+    for (const char* name : kCellNames) {
+        QLabel* cell = label(name);
+        QVERIFY2(cell->width() >= cell->fontMetrics().horizontalAdvance("8"), name);
+        QVERIFY2(cell->height() >= cell->fontMetrics().height(), name);
+    }
+    // Each class's digits stay left of the next class's first digit.
+    QVERIFY(label("Udemillions")->geometry().right() < label("Cdemille")->x());
+    QVERIFY(label("Udemille")->geometry().right() < label("Centaines")->x());
+}
+
+void DesignTest::panelScalesWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::newRow("design") << QSize(444, 339);
+    QTest::newRow("double") << QSize(888, 678);
+    QTest::newRow("one and a half, taller") << QSize(666, 600);
+    QTest::newRow("wider") << QSize(1000, 339);
+    QTest::newRow("half") << QSize(222, 170);
+    QTest::newRow("tiny") << QSize(10, 10);
+    QTest::newRow("huge") << QSize(4000, 3000);
+    QTest::newRow("odd") << QSize(517, 411);
+}
+
+void DesignTest::panelScalesWithTheWindow()
+{
+    QFETCH(QSize, requested);
+    click("Raz");
+    keyNumber("888888888");
+    window->resize(requested);
+    const QSize size = window->size();
+    QVERIFY(size.width() >= 222 && size.height() >= 169);
+    const double f = std::max(0.5, std::min(size.width() / 444.0, size.height() / 339.0));
+    QCOMPARE(window->scale(), f);
+    const QPointF origin((size.width() - 444 * f) / 2, (size.height() - 339 * f) / 2);
+    auto expected = [&](QRect r) {
+        return QRect(qRound(origin.x() + r.x() * f), qRound(origin.y() + r.y() * f),
+                     qRound(r.width() * f), qRound(r.height() * f));
+    };
+    if (requested == QSize(444, 339)) {
+        QCOMPARE(f, 1.0);
+        QCOMPARE(button("Ajouter")->geometry(), QRect(296, 241, 113, 33));
+    }
+
+    const std::pair<const char*, QRect> buttons[] = {
+        {"Ajouter", {296, 241, 113, 33}}, {"sept", {56, 96, 33, 33}},
+        {"cinq", {111, 145, 33, 33}},     {"zero", {56, 240, 33, 33}},
+        {"Raz", {297, 48, 112, 33}},      {"Valider", {112, 240, 90, 33}},
+        {"Precedent", {296, 96, 113, 33}},
+    };
+    for (const auto& [name, rect] : buttons) {
+        QCOMPARE(button(name)->geometry(), expected(rect));
+        QCOMPARE(button(name)->font().pixelSize(), qRound(11 * f));
+    }
+    const QRect image = label("Image1")->geometry();
+    QCOMPARE(image, expected({404, 299, 33, 34}));
+    QCOMPARE(label("Image1")->pixmap().deviceIndependentSize().toSize(),
+             QSize(qRound(32 * f), qRound(32 * f)));
+    // Labels keep their corner and grow with their text from it.
+    const std::pair<const char*, QRect> labels[] = {
+        {"Cdemillions", {56, 56, 7, 24}}, {"Unites", {264, 56, 7, 24}},
+        {"Milliards", {73, 17, 34, 13}},  {"Label11", {267, 34, 6, 13}},
+        {"messagevalid", {46, 289, 3, 15}},
+    };
+    for (const auto& [name, rect] : labels) {
+        QCOMPARE(label(name)->pos(), expected(rect).topLeft());
+        QVERIFY(label(name)->width() >= expected(rect).width());
+    }
+    QCOMPARE(label("Unites")->font().pixelSize(), qRound(21 * f));
+    QCOMPARE(label("messagevalid")->font().pixelSize(), qRound(13 * f));
+    QCOMPARE(label("Milliards")->font().pixelSize(), qRound(11 * f));
+
+    // The digits still read left to right, each whole, none over the next.
+    for (int p = 9; p >= 2; --p) {
+        const QRect higher = label(kCellNames[p - 1])->geometry();
+        const QRect lower = label(kCellNames[p - 2])->geometry();
+        QVERIFY2(higher.right() < lower.left(), kCellNames[p - 1]);
+    }
+    // No two buttons overlap.
+    const QList<QPushButton*> all = window->findChildren<QPushButton*>();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype j = i + 1; j < all.size(); ++j)
+            QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
+                     qPrintable(all[i]->objectName() + " " + all[j]->objectName()));
+
+    // Back to the design size, everything is where the design puts it.
+    window->resize(444, 339);
+    QCOMPARE(button("Retrancher")->geometry(), QRect(296, 193, 113, 33));
+    QCOMPARE(label("Dizaines")->pos(), QPoint(240, 56));
+    QCOMPARE(label("Dizaines")->font().pixelSize(), 21);
+}
+
+void DesignTest::accessibleNamesAndNumber()
+{
+    const char* const columns[] = {"unités",
+                                   "dizaines",
+                                   "centaines",
+                                   "unités de mille",
+                                   "dizaines de mille",
+                                   "centaines de mille",
+                                   "unités de millions",
+                                   "dizaines de millions",
+                                   "centaines de millions"};
+    auto text = [](QObject* object, QAccessible::Text kind) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(kind) : QString("(no interface)");
+    };
+    QCOMPARE(text(window.get(), QAccessible::Description), QString::fromUtf8("Aucun nombre affiché"));
+    click("Raz");
+    keyNumber("1");
+    for (int i = 0; i < 6; ++i)
+        click("zero");
+    click("Valider");
+    for (int p = 1; p <= 9; ++p) {
+        QLabel* cell = label(kCellNames[p - 1]);
+        QCOMPARE(text(cell, QAccessible::Name), QString::fromUtf8(columns[p - 1]));
+        QCOMPARE(text(cell, QAccessible::Description),
+                 p <= 6 ? QString("0") : p == 7 ? QString("1") : QString("vide"));
+    }
+    QCOMPARE(text(window.get(), QAccessible::Description),
+             QString::fromUtf8("Nombre affiché : 1 000 000"));
+    click("Precedent");
+    QCOMPARE(text(window.get(), QAccessible::Description),
+             QString::fromUtf8("Nombre affiché : 999 999"));
+    QCOMPARE(text(label("Udemillions"), QAccessible::Description), QString("vide"));
+}
+
+namespace {
+std::vector<std::pair<QObject*, QAccessible::Event>> gAccessibleEvents;
+void recordAccessibleEvent(QAccessibleEvent* event)
+{
+    gAccessibleEvents.emplace_back(event->object(), event->type());
+}
+} // namespace
+
+void DesignTest::messageLineIsAnnounced()
+{
+    gAccessibleEvents.clear();
+    // As when a screen reader is listening.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    click("Raz");
+    click("Valider");
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    int alerts = 0;
+    for (const auto& [object, type] : gAccessibleEvents)
+        alerts += object == label("messagevalid") && type == QAccessible::Alert;
+    // "Entrer et valider le nombre !", then "Entrer un nombre !".
+    QCOMPARE(alerts, 2);
+}
+
+void DesignTest::picturesAreSharpAtTheScreensDensity()
+{
+    const qreal density = window->devicePixelRatio();
+    const QPixmap monogram = label("Image1")->pixmap();
+    QCOMPARE(monogram.devicePixelRatio(), density);
+    QCOMPARE(monogram.size(), QSize(32, 32) * density);
+    // Both drawings are there, so neither is blown up from the other at 2x.
+    for (const char* name : {"monogramme", "icone"}) {
+        const QList<QSize> sizes = artwork(name).availableSizes();
+        QVERIFY2(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(64, 64)), name);
+    }
+    // The window icon's 2x drawing is read only where a screen needs it.
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+    QCOMPARE(iconSizes.contains(QSize(64, 64)), qApp->devicePixelRatio() > 1);
+}
+
+QTEST_MAIN(DesignTest)
+#include "design_test.moc"

@@ -1,0 +1,71 @@
+// Every number walked: the counter steps from 0 to 999 999 999 by SuivantSP
+// and from there back to 0 by RetrancherSP on the in-memory panel, and after
+// every step its nine cells must spell the number that integer arithmetic gives.
+#include "memory_counter.h"
+
+#include <gtest/gtest.h>
+
+namespace compteur {
+namespace {
+
+constexpr int kCeiling = 999'999'999;
+
+// The first cell that differs from `value` written without leading zeros,
+// or 0 when the register shows it exactly.
+int firstWrongCell(const MemoryCounter& counter, int value)
+{
+    for (int p = 1; p <= kCellCount; ++p) {
+        const std::string& cell = counter.cells[static_cast<std::size_t>(p)];
+        if (p > 1 && value == 0) {
+            if (!cell.empty())
+                return p;
+        } else if (cell.size() != 1 || cell[0] != '0' + value % 10) {
+            return p;
+        }
+        value /= 10;
+    }
+    return 0;
+}
+
+// The walk up and the walk down are two tests, so that ctest can run them
+// side by side.
+TEST(ExhaustiveTest, EveryNumberUpFromZero)
+{
+    MemoryCounter counter;
+    counter.RazClick();
+    counter.zeroClick();
+    counter.ValiderClick();
+    ASSERT_EQ(firstWrongCell(counter, 0), 0);
+    for (int n = 1; n <= kCeiling; ++n) {
+        counter.SuivantSP();
+        if (const int p = firstWrongCell(counter, n))
+            FAIL() << "stepping up to " << n << ", cell " << p << " reads \"" << counter.display() << "\"";
+    }
+    counter.SuivantSP();
+    ASSERT_EQ(counter.popups.size(), 1u);
+    EXPECT_EQ(counter.popups[0].text, messages::ImpossibleAugmenter);
+    EXPECT_EQ(firstWrongCell(counter, kCeiling), 0);
+}
+
+TEST(ExhaustiveTest, EveryNumberDownFromTheCeiling)
+{
+    MemoryCounter counter;
+    counter.RazClick();
+    for (int i = 0; i < kCellCount; ++i)
+        counter.neufClick();
+    counter.ValiderClick();
+    ASSERT_EQ(firstWrongCell(counter, kCeiling), 0);
+    for (int n = kCeiling - 1; n >= 0; --n) {
+        counter.RetrancherSP();
+        if (const int p = firstWrongCell(counter, n))
+            FAIL() << "stepping down to " << n << ", cell " << p << " reads \"" << counter.display() << "\"";
+    }
+    counter.RetrancherSP();
+    ASSERT_EQ(counter.popups.size(), 1u);
+    EXPECT_EQ(counter.popups[0].text, messages::ImpossibleDiminuer);
+    EXPECT_EQ(counter.display(), "0");
+    EXPECT_TRUE(counter.messageLine.empty());
+}
+
+} // namespace
+} // namespace compteur

@@ -1,0 +1,86 @@
+#include "window_fixture.h"
+
+#include "application.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QtTest>
+
+void WindowFixture::initTestCase()
+{
+    initialiserApplication();
+    qApp->installEventFilter(this);
+}
+
+void WindowFixture::init()
+{
+    window = std::make_unique<TCompteur>();
+    author = std::make_unique<TForm3>();
+    window->setAuthorWindow(author.get());
+    popups.clear();
+    whilePopupOpen = nullptr;
+    opened.clear();
+    QDesktopServices::setUrlHandler("file", this, "openUrl");
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowFixture::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("file");
+    author.reset();
+    window.reset();
+}
+
+// Records each pop-up as it shows, with the buttons' flags behind it, then
+// has the box's own loop press its OK.
+bool WindowFixture::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (!box || event->type() != QEvent::Show || !window)
+        return false;
+    PopupSeen seen{box->text(), box->windowTitle(), {}, box->icon(),
+                   box->windowModality() != Qt::NonModal, {}};
+    for (QAbstractButton* b : box->buttons())
+        seen.buttons.append(b->text().remove('&') + (b->icon().isNull() ? "" : " (icon)"));
+    for (const char* name : kButtonNames)
+        seen.enabled[name] = button(name)->isEnabled();
+    popups.push_back(seen);
+    QMetaObject::invokeMethod(
+        box,
+        [this, box] {
+            if (whilePopupOpen)
+                whilePopupOpen();
+            box->button(QMessageBox::Ok)->click();
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+QPushButton* WindowFixture::button(const char* name) const
+{
+    auto* b = window->findChild<QPushButton*>(name);
+    if (!b)
+        qFatal("no button %s", name);
+    return b;
+}
+
+QString WindowFixture::shown() const
+{
+    QString number;
+    for (int p = 9; p >= 1; --p)
+        number += label(kCellNames[p - 1])->text();
+    return number;
+}
+
+void WindowFixture::click(const char* name)
+{
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+void WindowFixture::keyNumber(const char* digits)
+{
+    for (const char* d = digits; *d; ++d)
+        click(kButtonNames[1 + (*d - '0')]);
+}

@@ -1,0 +1,70 @@
+// What the window tests share: a fresh main and author window for each test,
+// shown and active; the controls by name; every pop-up recorded and closed
+// by its OK as soon as it shows; and the file URLs the program asks the
+// desktop to open.
+#pragma once
+
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+// Cell names by position 1 to 9.
+inline const char* const kCellNames[] = {"Unites",      "Dizaines",    "Centaines",
+                                         "Udemille",    "Ddemille",    "Cdemille",
+                                         "Udemillions", "Ddemillions", "Cdemillions"};
+
+// Button names in the order of compteur::Button.
+inline const char* const kButtonNames[] = {"Raz",   "zero",   "un",      "deux",
+                                           "trois", "quatre", "cinq",    "six",
+                                           "sept",  "huit",   "neuf",    "Valider",
+                                           "Suivant", "Ajouter", "Precedent", "Retrancher"};
+
+struct PopupSeen {
+    QString text;
+    QString title;
+    QStringList buttons;
+    QMessageBox::Icon icon;
+    bool modal;
+    // Each button's enabled flag while the box was open.
+    std::map<QString, bool> enabled;
+};
+
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Receives the file URLs that the program asks the desktop to open.
+    void openUrl(const QUrl& url) { opened.append(url); }
+
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPushButton* button(const char* name) const;
+    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
+    // The register as it reads, highest position first.
+    QString shown() const;
+    void click(const char* name);
+    // Clicks the digit keys of `digits` in turn.
+    void keyNumber(const char* digits);
+
+    std::unique_ptr<TCompteur> window;
+    std::unique_ptr<TForm3> author;
+    std::vector<PopupSeen> popups;
+    // Run while a pop-up is open, before it is closed.
+    std::function<void()> whilePopupOpen;
+    QList<QUrl> opened;
+};
