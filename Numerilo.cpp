@@ -1,19 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numerilo: shows a whole number in place-value columns and steps it one unit
 // up or down, with every carry and borrow visible cell by cell.
 #include "Unit1.h"
 #include "Unit3.h"
 #include "application.h"
+#include "command_line.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    const Options options = readCommandLine(argc, argv);
+    exitCleanlyWithoutDisplay();
     QApplication app(argc, argv);
     initialiserApplication();
 
     TCompteur Compteur;
-    TForm3 Form3;
+    TForm3 Form3(&Compteur);
     Compteur.setAuthorWindow(&Form3);
-    Compteur.show();
+    if (options.pleinEcran)
+        Compteur.showFullScreen();
+    else
+        Compteur.show();
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a run against its baseline in alternating batches, so that a change
 // in the machine's speed during the measure touches both alike; the ratio is
 // the median of the batches' own ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the counter on the in-memory panel, against a baseline that
 // increments a plain integer and writes it as nine digit characters. The
 // counter runs from 0 up to 100 000 and back, crossing every kind of carry

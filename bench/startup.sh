@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a minimal window with the same controls:
 # instructions under callgrind (repeatable whatever the machine is doing) and
 # peak memory under /usr/bin/time, each process from its start to its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a program with the same controls can do at start-up: a plain
 // window with as many labels and buttons, the same texts, places and fonts
 // (the same look-alikes of the design's families), but no colours, pictures,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up alone: the application, both windows as the
 // program entry makes them, the main one shown and painted once, then exit.
 // bench/startup.sh measures it against startup_baseline.
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     initialiserApplication();
     TCompteur Compteur;
-    TForm3 Form3;
+    TForm3 Form3(&Compteur);
     Compteur.setAuthorWindow(&Form3);
     Compteur.show();
     Compteur.repaint();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the real windows offscreen against plain Qt baselines measured in the
 // same run, and prints the two ratios:
 //  - start-up: both windows created, the main one shown and painted once,
@@ -33,7 +34,7 @@ void showAndPaint(QWidget& window)
 void startUp()
 {
     TCompteur compteur;
-    TForm3 form3;
+    TForm3 form3(&compteur);
     compteur.setAuthorWindow(&form3);
     showAndPaint(compteur);
 }
@@ -49,9 +50,9 @@ struct PlainControl {
 std::vector<PlainControl> controlsOf(const QWidget& window)
 {
     std::vector<PlainControl> controls;
-    for (const QLabel* l : window.findChildren<QLabel*>())
+    for (const QLabel* l : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         controls.push_back({false, l->text(), l->geometry()});
-    for (const QPushButton* b : window.findChildren<QPushButton*>())
+    for (const QPushButton* b : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         controls.push_back({true, b->text(), b->geometry()});
     return controls;
 }
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
     std::vector<PlainControl> secondControls;
     {
         TCompteur compteur;
-        TForm3 form3;
+        TForm3 form3(&compteur);
         mainControls = controlsOf(compteur);
         secondControls = controlsOf(form3);
     }

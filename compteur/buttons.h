@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen buttons, each described once: the window lays them out, the
 // keyboard finds them and the in-memory panel starts from this table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counter's logic: keying a number, validating it, stepping it up and down
 // with every carry and borrow written cell by cell. It works only through the
 // Panel operations, so a window or an in-memory panel can carry it.

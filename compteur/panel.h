@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations the counter needs from the window that shows it. The counter
 // keeps no number of its own: its state is the text of nine digit cells, the
 // message line and the buttons' enabled flags, all held by the panel.

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include "application.h"
 #include "compteur/buttons.h"
 #include "focus_ring_button.h"
 #include "help_file.h"
+#include "help_window.h"
 #include "keyboard.h"
+#include "panel_design.h"
+#include "popup_box.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -26,54 +29,7 @@ using compteur::Button;
 
 namespace {
 
-// The standard 16-colour palette's colours that the design names.
-const QColor kYellow(255, 255, 0);
-const QColor kLime(0, 255, 0);
-const QColor kAqua(0, 255, 255);
-const QColor kRed(255, 0, 0);
-
-struct LabelDesc {
-    const char* name;
-    QRect rect;
-    const char* caption;
-    QColor colour;
-};
-
-// Column headings, in the window's font.
-const LabelDesc kHeadings[] = {
-    {"Milliards", {73, 17, 34, 13}, "Millions", kYellow},
-    {"Label1", {157, 17, 21, 13}, "Mille", kLime},
-    {"Label2", {216, 17, 67, 13}, "Unités simples", kAqua},
-    {"Label3", {59, 34, 6, 13}, "c", kYellow},
-    {"Label4", {83, 34, 6, 13}, "d", kYellow},
-    {"Label5", {107, 34, 6, 13}, "u", kYellow},
-    {"Label6", {139, 34, 6, 13}, "c", kLime},
-    {"Label7", {164, 34, 6, 13}, "d", kLime},
-    {"Label8", {187, 34, 6, 13}, "u", kLime},
-    {"Label9", {220, 34, 6, 13}, "c", kAqua},
-    {"Label10", {243, 34, 6, 13}, "d", kAqua},
-    {"Label11", {267, 34, 6, 13}, "u", kAqua},
-};
-
-// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px, with the
-// column's name that a screen reader says.
-struct CellDesc {
-    const char* name;
-    int left;
-    QColor colour;
-    const char* column;
-};
-const CellDesc kCells[compteur::kCellCount] = {
-    {"Unites", 264, kAqua, "unités"},
-    {"Dizaines", 240, kAqua, "dizaines"},
-    {"Centaines", 216, kAqua, "centaines"},
-    {"Udemille", 184, kLime, "unités de mille"},
-    {"Ddemille", 160, kLime, "dizaines de mille"},
-    {"Cdemille", 136, kLime, "centaines de mille"},
-    {"Udemillions", 104, kYellow, "unités de millions"},
-    {"Ddemillions", 80, kYellow, "dizaines de millions"},
-    {"Cdemillions", 56, kYellow, "centaines de millions"},
-};
+using namespace design;
 
 constexpr int kWindowFontPixels = 11;
 constexpr int kDigitPixels = 21;
@@ -182,22 +138,26 @@ void TCompteur::addMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Aide1 = PopupMenu1->addAction("Aide");
-    Aide1->setObjectName("Aide1");
-    Aide1->setShortcut(Qt::Key_F1);
-    Aide1->setShortcutContext(Qt::WindowShortcut);
-    // Also an action of the window itself, so F1 works with the menu closed.
-    addAction(Aide1);
+    menuFont_ = PopupMenu1->font();
+    // Each entry is also an action of the window itself, so that its key
+    // works with the menu closed.
+    auto addEntry = [this](const char* name, const QString& caption, QKeySequence key) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    Aide1 = addEntry("Aide1", QStringLiteral("Aide"), Qt::Key_F1);
     connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
-
-    // Full screen, for the classroom board.
-    auto* pleinEcran = new QAction(this);
-    pleinEcran->setObjectName("PleinEcran");
-    pleinEcran->setShortcut(Qt::Key_F11);
-    pleinEcran->setShortcutContext(Qt::WindowShortcut);
-    addAction(pleinEcran);
-    connect(pleinEcran, &QAction::triggered, this,
-            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    QAction* auteur = addEntry("Auteur1", QStringLiteral("Auteur"), {});
+    connect(auteur, &QAction::triggered, this, &TCompteur::Image1Click);
+    // Full screen, for the classroom board; the entry shows the state.
+    PleinEcran1 = addEntry("PleinEcran1", QString::fromUtf8("Plein écran"), Qt::Key_F11);
+    PleinEcran1->setCheckable(true);
+    connect(PleinEcran1, &QAction::triggered, this,
+            [this](bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); });
 }
 
 // A button was clicked, by the mouse, its mnemonic or its key.
@@ -214,8 +174,19 @@ void TCompteur::pressed(Button b)
 void TCompteur::resizeEvent(QResizeEvent* event)
 {
     NavyWindow::resizeEvent(event);
-    if (scaler_.layout())
-        showMonogram();
+    if (!scaler_.layout())
+        return;
+    showMonogram();
+    QFont font = menuFont_;
+    font.setPointSizeF(menuFont_.pointSizeF() * scale());
+    PopupMenu1->setFont(font);
+}
+
+void TCompteur::changeEvent(QEvent* event)
+{
+    NavyWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        PleinEcran1->setChecked(windowState() & Qt::WindowFullScreen);
 }
 
 // The monogram drawn for the picture's size and the screen's pixel density:
@@ -259,6 +230,13 @@ void TCompteur::describeNumber()
 
 void TCompteur::keyPressEvent(QKeyEvent* event)
 {
+    // Escape leaves full screen, and does nothing else.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (windowState() & Qt::WindowFullScreen)
+            PleinEcran1->trigger();
+        event->accept();
+        return;
+    }
     const compteur::ButtonInfo* info = compteur::buttonForKey(keyCharacter(*event));
     if (!info) {
         NavyWindow::keyPressEvent(event);
@@ -304,13 +282,7 @@ void TCompteur::setButtonEnabled(Button b, bool enabled)
 
 void TCompteur::showPopup(std::string_view text)
 {
-    // No parent: the box is centred on the screen, not on the window.
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), fromUtf8(text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A plain "OK", without the picture some desktop styles put on it.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+    showPopupBox(fromUtf8(text), scale());
 }
 
 void TCompteur::Image1Click()
@@ -325,8 +297,13 @@ void TCompteur::Image1Click()
 void TCompteur::Aide1Click()
 {
     const QString help = findHelpFile(helpFolders_.isEmpty() ? helpFolders() : helpFolders_);
-    if (!help.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    if (!help.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+        return;
+    // Nothing found, or nothing on this desktop opens it: the help compiled
+    // into the program, in a window of its own.
+    if (!FormAide)
+        FormAide = new HelpWindow(this);
+    FormAide->showScaled(scale());
 }
 
 bool TCompteur::eventFilter(QObject* watched, QEvent* event)
@@ -341,5 +318,9 @@ bool TCompteur::eventFilter(QObject* watched, QEvent* event)
 
 void TCompteur::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenu1->popup(event->globalPos());
+    // From the keyboard's menu key, the menu opens on the focused button.
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard && focusWidget())
+        at = focusWidget()->mapToGlobal(focusWidget()->rect().center());
+    PopupMenu1->popup(at);
 }

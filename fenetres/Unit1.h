@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the counter's nine digit cells, keypad and counting
 // buttons, laid out from a fixed design that scales with the window, with the
 // help command and the picture that opens the author window.
@@ -7,10 +8,12 @@
 #include "design_scaler.h"
 #include "navy_window.h"
 
+#include <QFont>
 #include <QStringList>
 
 #include <array>
 
+class HelpWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,6 +49,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +68,9 @@ private:
     QLabel* messagevalid = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Aide1 = nullptr;
+    QAction* PleinEcran1 = nullptr;
+    QFont menuFont_;
+    HelpWindow* FormAide = nullptr;
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
 #include "application.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,8 +28,8 @@ QLabel* silverLabel(QWidget* parent, const char* name, const QString& text, int 
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : NavyWindow(parent, Qt::Window), scaler_(this, kForm3Size, kWindowFontPixels)
+TForm3::TForm3(QWidget* owner)
+    : NavyWindow(owner, Qt::Window), scaler_(this, kForm3Size, kWindowFontPixels)
 {
     setObjectName("Form3");
     setWindowTitle("Auteur");
@@ -44,9 +46,10 @@ TForm3::TForm3(QWidget* parent)
                          QString::fromUtf8(kAuteur) + '\n' + QString::fromUtf8(kMoisDeSortie), 11);
     scaler_.add(Label2, {49, 38, 114, 13}, 11, DesignScaler::Fit::GrowWithText);
 
-    auto* Button1 = new QPushButton("&Retour", this);
+    Button1 = new QPushButton("&Retour", this);
     Button1->setObjectName("Button1");
     Button1->setCursor(Qt::PointingHandCursor);
+    Button1->setDefault(true);
     Button1->setFocus();
     scaler_.add(Button1, {58, 109, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
@@ -68,6 +71,22 @@ void TForm3::showEvent(QShowEvent* event)
     fitted_ = true;
     fitToText(Label1);
     fitToText(Label2);
+}
+
+// Return presses the default button, "&Retour"; Escape closes the window too.
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Button1->click();
+        break;
+    case Qt::Key_Escape:
+        Button1Click();
+        break;
+    default:
+        NavyWindow::keyPressEvent(event);
+    }
 }
 
 void TForm3::Button1Click()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The author window: the credit, and a button that hides it again.
 #pragma once
 
@@ -5,22 +6,26 @@
 #include "navy_window.h"
 
 class QLabel;
+class QPushButton;
 
 class TForm3 : public NavyWindow {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // A window of `owner`'s, when given, so that it stays above it.
+    explicit TForm3(QWidget* owner = nullptr);
 
     void Button1Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
     DesignScaler scaler_;
     bool fitted_ = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 
 void initialiserApplication()
 {
+    // The display is reached: Qt's messages go their usual way again.
+    qInstallMessageHandler(nullptr);
     // The pictures are compiled into a static library: register them by hand.
     Q_INIT_RESOURCE(numerilo);
     // Not the display name: Qt would append it to every window title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide set-up: the program's title and credit, the fonts the
 // design names, and the pictures compiled into the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays a window's controls out from a fixed design that scales, positions,
 // sizes and fonts alike, with the window, centred on its ground.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button whose keyboard focus shows as a thick ring, plain to see on
 // a projected board: the style's own focus mark is a faint dotted line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help text "Numerilo.txt" is found.
 #pragma once
 

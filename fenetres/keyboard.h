@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a key press means to the counter's panel, whatever the keyboard's layout.
 #pragma once
 

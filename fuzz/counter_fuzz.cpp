@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: each input byte is one button event (its low four bits
 // pick one of the sixteen buttons; the high bit says whether a disabled
 // button is skipped, as on screen, or its handler called anyway). After every

@@ -1,10 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages that building and testing Numerilo
 # need, when any is missing. Sourced by start.sh and test.sh.
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
     qt6-base-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation fonts-roboto-slab
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 numerilo_install_missing() {

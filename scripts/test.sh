@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Numerilo and runs every test: once in an
 # optimised build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table-driven tests of the counter on an in-memory panel: each case presses
 // a sequence of buttons and states the cells, flags, message line,
 // nombrevalide and pop-ups that must follow.

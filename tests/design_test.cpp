@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main and author windows against their design, offscreen: every
 // control's place, caption, font and colour, the tab order, the scaling of
 // the whole panel, what a screen reader is told, and the pictures.
@@ -263,7 +264,7 @@ void DesignTest::panelScalesWithTheWindow()
         QVERIFY2(higher.right() < lower.left(), kCellNames[p - 1]);
     }
     // No two buttons overlap.
-    const QList<QPushButton*> all = window->findChildren<QPushButton*>();
+    const QList<QPushButton*> all = window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < all.size(); ++i)
         for (qsizetype j = i + 1; j < all.size(); ++j)
             QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number walked: the counter steps from 0 to 999 999 999 by SuivantSP
 // and from there back to 0 by RetrancherSP on the in-memory panel, and after
 // every step its nine cells must spell the number that integer arithmetic gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text's lookup over ordered folders, given temporary ones.
 #include "help_file.h"
 

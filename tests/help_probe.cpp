@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the program finds its help text, as the help command does.
 // The install test copies it beside an installed program to check the lookup
 // there.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a temporary prefix and checks what lands there:
-# the program, its help text where it finds it, the desktop entry, the icons
-# and the AppStream metainfo, both validated; then builds the .deb and checks
-# its declared dependencies.
+# the program and its options, its help text where it finds it, the desktop
+# entry, the icons and the AppStream metainfo, both validated; then builds the
+# .deb and checks its dependencies, documents and stripped program, and that
+# lintian reports nothing.
 set -euo pipefail
 build=$1
 probe=$2
@@ -32,6 +34,20 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 
+# The options work without a display; without one the program says so in
+# one line and exits with 1, not with Qt's abort (134) and a core dump.
+program=$prefix/bin/Numerilo
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "Numerilo 1.0.0" ] ||
+    fail "--version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q -- --plein-ecran || fail "--help"
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "without a display the program exits with $status"
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] && [[ $message == *"affichage graphique"* ]] ||
+    fail "without a display the program says: $message"
+
 # Run from elsewhere, beside the installed program, the lookup finds the
 # installed help text.
 cp "$probe" "$prefix/bin/"
@@ -50,5 +66,17 @@ done
 contents=$(dpkg-deb -c "$deb")
 [[ $contents == *"./usr/bin/Numerilo"* ]] || fail "the package has no /usr/bin/Numerilo"
 [[ $contents == *"./usr/share/numerilo/Numerilo.txt"* ]] || fail "the package has no help text"
+for doc in man/man1/Numerilo.1.gz doc/numerilo/copyright doc/numerilo/changelog.gz; do
+    [[ $contents == *"./usr/share/$doc"* ]] || fail "the package has no $doc"
+done
+[[ $(dpkg-deb -f "$deb" Maintainer) == *"<equipe@numerilo.org>" ]] || fail "maintainer address"
+unpacked=$packages/root
+dpkg-deb -x "$deb" "$unpacked"
+[[ $(file "$unpacked/usr/bin/Numerilo") == *", stripped"* ]] || fail "the program is not stripped"
+if command -v lintian >/dev/null; then
+    report=$(lintian --allow-root --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+else
+    echo "lintian is not installed: the package's lint is not checked"
+fi
 rm -rf "$packages"
 echo "install test passed"

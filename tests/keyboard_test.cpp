@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the real main window: key events sent back to back to the
 // focused widget, as a keyboard sends them, with the cells read at once.
 #include "reference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model-based randomized test: long random sequences of button events, the
 // counter checked after every one against the integer reference and the
 // register's rules. --seed=N and --events=N (after the GoogleTest flags)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
 #include "application.h"
@@ -15,7 +16,7 @@ void WindowFixture::initTestCase()
 void WindowFixture::init()
 {
     window = std::make_unique<TCompteur>();
-    author = std::make_unique<TForm3>();
+    author = std::make_unique<TForm3>(window.get());
     window->setAuthorWindow(author.get());
     popups.clear();
     whilePopupOpen = nullptr;

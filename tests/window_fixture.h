@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a fresh main and author window for each test,
 // shown and active; the controls by name; every pop-up recorded and closed
 // by its OK as soon as it shows; and the file URLs the program asks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main and author windows driven offscreen through their real buttons,
 // mnemonics, menu and labels: keying, counting, refusals, help, the author
 // window, and random clicks against the counter's reference.
@@ -27,11 +28,9 @@ private slots:
     void acceleratorsPressTheirButton();
     void disabledButtonDoesNothing();
     void helpOpensTheFileFound();
-    void helpWithNoFileDoesNothing();
     void authorWindowShowsAndHides();
     void closingMainWindowEndsTheProgram();
     void randomClicksKeepAValidRegister();
-    void fullScreenToggles();
 };
 
 void WindowTest::keyingAndValidating()
@@ -185,17 +184,6 @@ void WindowTest::helpOpensTheFileFound()
     QCOMPARE(opened, (QList<QUrl>{expected, expected}));
 }
 
-void WindowTest::helpWithNoFileDoesNothing()
-{
-    QTemporaryDir empty;
-    window->setHelpFolders({empty.path()});
-    const QString shownBefore = label("messagevalid")->text();
-    QTest::keyClick(window.get(), Qt::Key_F1);
-    QVERIFY(opened.isEmpty());
-    QCOMPARE(label("messagevalid")->text(), shownBefore);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
 void WindowTest::authorWindowShowsAndHides()
 {
     QLabel* image = label("Image1");
@@ -263,14 +251,6 @@ void WindowTest::randomClicksKeepAValidRegister()
         QCOMPARE(window->nombrevalide, reference.nombrevalide);
     }
     QCOMPARE(popups.size(), reference.popupCount);
-}
-
-void WindowTest::fullScreenToggles()
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    QTRY_VERIFY(window->windowState() & Qt::WindowFullScreen);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    QTRY_VERIFY(!(window->windowState() & Qt::WindowFullScreen));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the window icon and the monogram as 16-colour indexed PNG files in
 ressources/, each at 32 x 32 and at twice that for high-density screens. Run it
 after changing the drawing; the PNG files are what the build uses. PNG rather

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window icon's artwork to a PNG of the given size, for the
 // desktop's icon theme. Usage: icon_png SIZE OUTPUT.png
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders both windows to PNG files without a display, after keying and
 // validating 1 000 000 and stepping it down once, so that anyone can look
 // at the program. Usage: render [folder] (default: the current one).
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     TCompteur compteur;
-    TForm3 form3;
+    TForm3 form3(&compteur);
     compteur.setAuthorWindow(&form3);
     compteur.show();
     for (const char* name : {"Raz", "un", "zero", "zero", "zero", "zero", "zero", "zero",

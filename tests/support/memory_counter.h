@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A counter on an in-memory panel: what a window would show, kept in plain
 // fields so that tests, the fuzzer and the benchmark can drive and read it.
 #pragma once

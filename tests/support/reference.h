@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent model of the counter in plain integers, and the rules every
 // register must obey. The randomized test and the fuzzer check the counter
 // against both after every event.

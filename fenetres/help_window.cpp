@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_window.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+// The help text's table of keys lines up in a fixed-width font.
+constexpr int kTextPixels = 13;
+constexpr int kColumns = 82;
+constexpr int kLines = 36;
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner) : QPlainTextEdit(owner)
+{
+    setWindowFlag(Qt::Window);
+    setObjectName("FormAide");
+    setWindowTitle("Aide de Numerilo");
+    setReadOnly(true);
+    // Long lines wrap rather than scroll sideways, at the board's large sizes.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFile text(QStringLiteral(":/Numerilo.txt"));
+    if (text.open(QIODevice::ReadOnly))
+        setPlainText(QString::fromUtf8(text.readAll()));
+}
+
+void HelpWindow::showScaled(double scale)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(qRound(kTextPixels * scale));
+    setFont(font);
+    const QFontMetrics metrics(font);
+    QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns, metrics.lineSpacing() * kLines);
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

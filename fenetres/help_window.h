@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help text in a window of the program's own, for when the desktop has
+// nothing to open it with or no help file is found.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class HelpWindow : public QPlainTextEdit {
+public:
+    // A window of `owner`'s, so that it stays above it, full screen included.
+    explicit HelpWindow(QWidget* owner);
+
+    // Shows the window with its text at `scale` times the usual size.
+    void showScaled(double scale);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
