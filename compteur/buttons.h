@@ -70,6 +70,13 @@ constexpr const ButtonInfo* buttonForKey(char key)
     return nullptr;
 }
 
+// The four counting buttons, which step the number up or down.
+constexpr bool isCountingButton(Button button)
+{
+    return button == Button::Suivant || button == Button::Ajouter || button == Button::Precedent
+        || button == Button::Retrancher;
+}
+
 // Presses a button by its handler, as a click on it does; the panel, not
 // the counter, keeps a disabled button from being pressed.
 inline void press(Counter& counter, Button button)

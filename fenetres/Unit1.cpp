@@ -7,6 +7,8 @@
 #include "help_file.h"
 #include "help_window.h"
 #include "keyboard.h"
+#include "menu_entry.h"
+#include "number_reading.h"
 #include "panel_design.h"
 #include "popup_box.h"
 
@@ -19,8 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <map>
@@ -61,6 +66,7 @@ TCompteur::TCompteur(QWidget* parent)
     addLabels();
     addButtons();
     addMenu();
+    addWordsBand();
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -97,10 +103,8 @@ void TCompteur::addLabels()
         const CellDesc& d = kCells[p - 1];
         QLabel* cell = addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, kDigitPixels, &digitFont);
         cell->setAccessibleName(QString::fromUtf8(d.column));
-        cell->setAccessibleDescription(QStringLiteral("vide"));
         cells_[static_cast<std::size_t>(p)] = cell;
     }
-    describeNumber();
     const QFont messageFont = designFont(kRockwell, kMessagePixels, true);
     messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed, kMessagePixels,
                             &messageFont);
@@ -139,32 +143,48 @@ void TCompteur::addMenu()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     menuFont_ = PopupMenu1->font();
-    // Each entry is also an action of the window itself, so that its key
-    // works with the menu closed.
-    auto addEntry = [this](const char* name, const QString& caption, QKeySequence key) {
-        QAction* action = PopupMenu1->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
-    };
-    Aide1 = addEntry("Aide1", QStringLiteral("Aide"), Qt::Key_F1);
+    Aide1 = addMenuEntry(this, PopupMenu1, "Aide1", QStringLiteral("Aide"), Qt::Key_F1);
     connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
-    QAction* auteur = addEntry("Auteur1", QStringLiteral("Auteur"), {});
+    QAction* auteur = addMenuEntry(this, PopupMenu1, "Auteur1", QStringLiteral("Auteur"));
     connect(auteur, &QAction::triggered, this, &TCompteur::Image1Click);
     // Full screen, for the classroom board; the entry shows the state.
-    PleinEcran1 = addEntry("PleinEcran1", QString::fromUtf8("Plein écran"), Qt::Key_F11);
+    PleinEcran1 = addMenuEntry(this, PopupMenu1, "PleinEcran1", QString::fromUtf8("Plein écran"), Qt::Key_F11);
     PleinEcran1->setCheckable(true);
     connect(PleinEcran1, &QAction::triggered, this,
             [this](bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); });
 }
 
+void TCompteur::addWordsBand()
+{
+    reading_ = new NumberReading(this, PopupMenu1, scaler_, cells_);
+    connect(reading_, &NumberReading::wordsShownChanged, this, &TCompteur::showWordsBand);
+    showWordsBand(reading_->wordsShown());
+    reading_->afterButton(false, false);
+}
+
+// The panel gains the band below the design, and scales as a whole.
+void TCompteur::showWordsBand(bool shown)
+{
+    const QSize design(kDesignSize.width(), kDesignSize.height() + (shown ? NumberReading::kWordsBand : 0));
+    if (design == scaler_.designSize())
+        return;
+    scaler_.setDesignSize(design);
+    setMinimumSize(design / 2);
+    scaler_.layout();
+    showMonogram();
+}
+
+void TCompteur::setVoice(std::unique_ptr<Voice> voice)
+{
+    reading_->setVoice(std::move(voice));
+}
+
 // A button was clicked, by the mouse, its mnemonic or its key.
 void TCompteur::pressed(Button b)
 {
+    reading_->beforeButton();
     compteur::press(*this, b);
-    describeNumber();
+    reading_->afterButton(nombrevalide == 1, compteur::isCountingButton(b));
     // A validated number is stepped next: the focus goes back to the first
     // counting button, where it stood at start.
     if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
@@ -177,9 +197,20 @@ void TCompteur::resizeEvent(QResizeEvent* event)
     if (!scaler_.layout())
         return;
     showMonogram();
+    // The menu and the cells' tooltips grow with the panel, for the board.
     QFont font = menuFont_;
     font.setPointSizeF(menuFont_.pointSizeF() * scale());
     PopupMenu1->setFont(font);
+    QToolTip::setFont(font);
+}
+
+// The navy ground and the marks of the last step, in one painter: a step
+// repaints its marks on every frame of their fade.
+void TCompteur::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), kNavy);
+    reading_->paintMarks(painter);
 }
 
 void TCompteur::changeEvent(QEvent* event)
@@ -210,22 +241,6 @@ void TCompteur::showMonogram()
         QPixmapCache::insert(key, picture);
     }
     Image1->setPixmap(picture);
-}
-
-// The whole number as a sentence, for screen readers.
-void TCompteur::describeNumber()
-{
-    QString digits;
-    for (int p = compteur::kCellCount; p >= 1; --p)
-        digits += cells_[static_cast<std::size_t>(p)]->text();
-    if (digits.isEmpty()) {
-        setAccessibleDescription(QStringLiteral("Aucun nombre affiché"));
-        return;
-    }
-    // Groups of three from the right, as the number is read aloud.
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
 }
 
 void TCompteur::keyPressEvent(QKeyEvent* event)
@@ -260,7 +275,6 @@ void TCompteur::setCellText(int position, std::string_view text)
     QLabel* cell = cells_.at(static_cast<std::size_t>(position));
     const QString digit = fromUtf8(text);
     cell->setText(digit);
-    cell->setAccessibleDescription(digit.isEmpty() ? QStringLiteral("vide") : digit);
     fitToText(cell);
 }
 

@@ -12,8 +12,11 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class HelpWindow;
+class NumberReading;
+class Voice;
 class QAction;
 class QLabel;
 class QMenu;
@@ -34,6 +37,9 @@ public:
     // helpFolders().
     void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
 
+    // The voice that reads the number aloud, in place of the desktop's.
+    void setVoice(std::unique_ptr<Voice> voice);
+
     void Image1Click();
     void Aide1Click();
 
@@ -52,15 +58,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addLabels();
     void addButtons();
     void addMenu();
+    void addWordsBand();
+    void showWordsBand(bool shown);
     void pressed(compteur::Button button);
     void showMonogram();
-    void describeNumber();
     QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
     QWidget* Form3 = nullptr;
@@ -71,6 +79,7 @@ private:
     QAction* PleinEcran1 = nullptr;
     QFont menuFont_;
     HelpWindow* FormAide = nullptr;
+    NumberReading* reading_ = nullptr;
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};

@@ -13,6 +13,9 @@ void initialiserApplication()
     Q_INIT_RESOURCE(numerilo);
     // Not the display name: Qt would append it to every window title.
     QApplication::setApplicationName(kTitreApplication);
+    // Where QSettings keeps the reading choices.
+    QApplication::setOrganizationName(kTitreApplication);
+    QApplication::setOrganizationDomain(QStringLiteral("numerilo.org"));
     // Lets the desktop match the windows with the installed entry and its icons.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.numerilo.Numerilo"));
     // The 2x drawing only where a screen needs it: the desktop's own large

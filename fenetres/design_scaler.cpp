@@ -38,6 +38,13 @@ void DesignScaler::add(QWidget* widget, QRect rect, int fontPixels, Fit fit)
     widget->setGeometry(rect);
 }
 
+void DesignScaler::setDesignSize(QSize size)
+{
+    design_ = size;
+    // Forces the next layout() to place everything anew.
+    scale_ = 0;
+}
+
 int DesignScaler::scaled(int length) const
 {
     return qRound(length * scale_);

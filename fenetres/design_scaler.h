@@ -28,6 +28,10 @@ public:
     // grows it, and layout() fits it again at every scale.
     void add(QWidget* widget, QRect rect, int fontPixels = 0, Fit fit = Fit::Rect);
 
+    // A design of another size, laid out at the next layout().
+    void setDesignSize(QSize size);
+    QSize designSize() const { return design_; }
+
     // Scales the design to the window's size, at least half size; true
     // when anything moved.
     bool layout();

@@ -297,13 +297,21 @@ void DesignTest::accessibleNamesAndNumber()
     keyNumber("1");
     for (int i = 0; i < 6; ++i)
         click("zero");
-    click("Valider");
+    // While keying, each cell's description is its digit.
     for (int p = 1; p <= 9; ++p) {
         QLabel* cell = label(kCellNames[p - 1]);
         QCOMPARE(text(cell, QAccessible::Name), QString::fromUtf8(columns[p - 1]));
         QCOMPARE(text(cell, QAccessible::Description),
                  p <= 6 ? QString("0") : p == 7 ? QString("1") : QString("vide"));
     }
+    // Once validated, the digit and the number of the column's units.
+    click("Valider");
+    const QString group = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    QCOMPARE(text(label("Unites"), QAccessible::Description),
+             QString::fromUtf8("chiffre des unités : 0\nnombre d'unités : 1") + group + "000" + group + "000");
+    QCOMPARE(text(label("Udemillions"), QAccessible::Description),
+             QString::fromUtf8("chiffre des unités de millions : 1\nnombre d'unités de millions : 1"));
+    QCOMPARE(text(label("Ddemillions"), QAccessible::Description), QString("vide"));
     QCOMPARE(text(window.get(), QAccessible::Description),
              QString::fromUtf8("Nombre affiché : 1 000 000"));
     click("Precedent");

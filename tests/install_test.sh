@@ -63,6 +63,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation fonts-roboto-slab; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+    [[ $recommends == *"$wanted"* ]] || fail "the package does not recommend $wanted: $recommends"
+done
 contents=$(dpkg-deb -c "$deb")
 [[ $contents == *"./usr/bin/Numerilo"* ]] || fail "the package has no /usr/bin/Numerilo"
 [[ $contents == *"./usr/share/numerilo/Numerilo.txt"* ]] || fail "the package has no help text"

@@ -5,20 +5,29 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 void WindowFixture::initTestCase()
 {
+    // Settings go to the test folder of this test's own home (see CMake).
+    QStandardPaths::setTestModeEnabled(true);
     initialiserApplication();
     qApp->installEventFilter(this);
 }
 
 void WindowFixture::init()
 {
+    // Each test starts from the default choices.
+    QSettings().clear();
     window = std::make_unique<TCompteur>();
+    window->setVoice(std::make_unique<RecordingVoice>(said, voiceMissing));
     author = std::make_unique<TForm3>(window.get());
     window->setAuthorWindow(author.get());
     popups.clear();
+    said.clear();
+    voiceMissing.clear();
     whilePopupOpen = nullptr;
     opened.clear();
     QDesktopServices::setUrlHandler("file", this, "openUrl");

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "voice.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -39,6 +40,25 @@ struct PopupSeen {
     std::map<QString, bool> enabled;
 };
 
+// What the program asked the voice to say, and in which French.
+struct Said {
+    QString text;
+    QLocale locale;
+};
+
+// A voice that records instead of speaking; `missing`, when not empty, is
+// why it cannot speak.
+class RecordingVoice : public Voice {
+public:
+    RecordingVoice(std::vector<Said>& said, const QString& missing) : said_(said), missing_(missing) {}
+    QString unavailableReason(const QLocale&) override { return missing_; }
+    void say(const QString& text, const QLocale& locale) override { said_.push_back({text, locale}); }
+
+private:
+    std::vector<Said>& said_;
+    const QString& missing_;
+};
+
 class WindowFixture : public QObject {
     Q_OBJECT
 
@@ -68,4 +88,7 @@ protected:
     // Run while a pop-up is open, before it is closed.
     std::function<void()> whilePopupOpen;
     QList<QUrl> opened;
+    std::vector<Said> said;
+    // Why the recording voice cannot speak; empty while it can.
+    QString voiceMissing;
 };

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole number in French words, in either spelling and for France, Belgium
+// or Switzerland. Written here rather than taken from ICU: its French
+// spell-out mixes the two spellings and drops the s of "quatre-vingts
+// millions" and "deux cents millions".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace compteur {
+
+enum class Orthographe {
+    Rectifiee,     // 1990: every numeral of the compound joined by hyphens
+    Traditionnelle // hyphens only between tens and units below a hundred
+};
+
+enum class Region {
+    France,   // soixante-dix, quatre-vingts, quatre-vingt-dix
+    Belgique, // septante, quatre-vingts, nonante
+    Suisse    // septante, huitante, nonante
+};
+
+inline constexpr std::int64_t kPlusGrandEnLettres = 999'999'999;
+
+// `n` in words, lower case, UTF-8, with no final full stop: "zéro",
+// "vingt et un", "deux cents millions". Empty outside 0 to 999 999 999.
+std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region region);
+
+} // namespace compteur

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+// An entry of `menu` that is also an action of `window`, so that its key
+// works with the menu closed.
+inline QAction* addMenuEntry(QWidget* window, QMenu* menu, const char* name, const QString& caption,
+                             const QKeySequence& key = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}

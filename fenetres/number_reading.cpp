@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "number_reading.h"
+
+#include "application.h"
+#include "menu_entry.h"
+#include "panel_design.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+#include <QToolTip>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace {
+
+// How long a step's mark takes to fade away.
+constexpr int kMarkMilliseconds = 1000;
+const QColor kMark(255, 255, 255, 100);
+// The words, in the band below the design: three lines at most, in a font
+// larger than the message line's.
+constexpr int kWordsPixels = 16;
+const QRect kWordsRect(24, 337, 396, 62);
+const QColor kWhite(255, 255, 255);
+
+// "chiffre des centaines de mille : 2" and "nombre de centaines de mille :
+// 7 682", with French digit grouping; `units` is the number of the column's units.
+QString digitAndUnits(int position, std::int64_t units, const QString& digit)
+{
+    const QString column = QString::fromUtf8(design::kCells[position - 1].column);
+    static const QLocale french(QLocale::French, QLocale::France);
+    // "nombre d'unités", but "nombre de dizaines".
+    const QString of = column.startsWith(QLatin1Char('u')) ? QStringLiteral("d'") : QStringLiteral("de ");
+    return QStringLiteral("chiffre des %1 : %2\nnombre %3%1 : %4")
+        .arg(column, digit, of, french.toString(static_cast<qlonglong>(units)));
+}
+
+} // namespace
+
+NumberReading::NumberReading(QWidget* window, QMenu* menu, DesignScaler& scaler,
+                             const std::array<QLabel*, 10>& cells)
+    : QObject(window), window_(window), words_(new QLabel(window)), cells_(cells),
+      fade_(new QVariantAnimation(this))
+{
+    words_->setObjectName("nombreEnLettres");
+    words_->setWordWrap(true);
+    words_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette white = window->palette();
+    white.setColor(QPalette::WindowText, kWhite);
+    words_->setPalette(white);
+    words_->setFont(designFont(kSansSerif, kWordsPixels, true));
+    scaler.add(words_, kWordsRect, kWordsPixels);
+
+    fade_->setObjectName("marquePas");
+    fade_->setDuration(kMarkMilliseconds);
+    fade_->setStartValue(1.0);
+    fade_->setEndValue(0.0);
+    // Bright for most of the second, then gone.
+    fade_->setEasingCurve(QEasingCurve::InQuad);
+    // Only the marked cells are painted again as the mark fades.
+    connect(fade_, &QVariantAnimation::valueChanged, this, [this] { window_->update(markedArea()); });
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        window_->update(markedArea());
+        marked_.clear();
+    });
+    for (int p = 1; p < static_cast<int>(cells_.size()); ++p)
+        cells_[static_cast<std::size_t>(p)]->installEventFilter(this);
+    addEntries(menu);
+    restoreChoices();
+}
+
+NumberReading::~NumberReading() = default;
+
+void NumberReading::addEntries(QMenu* menu)
+{
+    auto checkable = [this, menu](const char* name, const char* caption, QKeySequence key = {}) {
+        QAction* action = addMenuEntry(window_, menu, name, QString::fromUtf8(caption), key);
+        action->setCheckable(true);
+        return action;
+    };
+    auto exclusive = [this](std::initializer_list<QAction*> actions) {
+        auto* group = new QActionGroup(this);
+        for (QAction* a : actions)
+            group->addAction(a);
+    };
+    menu->addSection(QStringLiteral("Lecture"));
+    Lettres1 = checkable("Lettres1", "Nombre en lettres", Qt::Key_L);
+    OrthographeRectifiee1 = checkable("OrthographeRectifiee1", "Orthographe rectifiée (1990)");
+    OrthographeTraditionnelle1 = checkable("OrthographeTraditionnelle1", "Orthographe traditionnelle");
+    exclusive({OrthographeRectifiee1, OrthographeTraditionnelle1});
+    menu->addSeparator();
+    RegionFrance1 = checkable("RegionFrance1", "France");
+    RegionBelgique1 = checkable("RegionBelgique1", "Belgique");
+    RegionSuisse1 = checkable("RegionSuisse1", "Suisse");
+    exclusive({RegionFrance1, RegionBelgique1, RegionSuisse1});
+    menu->addSeparator();
+    Voix1 = addMenuEntry(window_, menu, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"),
+                         Qt::Key_H);
+    VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
+    // A disabled entry says why in its tooltip.
+    menu->setToolTipsVisible(true);
+
+    connect(Lettres1, &QAction::toggled, this, [this](bool on) {
+        words_->setVisible(on);
+        refreshWords();
+        emit wordsShownChanged(on);
+    });
+    for (QAction* a : {RegionFrance1, RegionBelgique1, RegionSuisse1})
+        connect(a, &QAction::triggered, this, &NumberReading::refreshVoiceEntries);
+    for (QAction* a : {Lettres1, OrthographeRectifiee1, OrthographeTraditionnelle1, RegionFrance1,
+                       RegionBelgique1, RegionSuisse1, VoixAuto1}) {
+        connect(a, &QAction::triggered, this, [this] {
+            refreshWords();
+            saveChoices();
+        });
+    }
+    connect(Voix1, &QAction::triggered, this, &NumberReading::sayNumber);
+    // The speech engine is asked about only when the menu opens.
+    connect(menu, &QMenu::aboutToShow, this, &NumberReading::refreshVoiceEntries);
+}
+
+void NumberReading::restoreChoices()
+{
+    const QSettings settings;
+    const bool traditional = settings.value("orthographe").toString() == "traditionnelle";
+    (traditional ? OrthographeTraditionnelle1 : OrthographeRectifiee1)->setChecked(true);
+    const QString region = settings.value("region").toString();
+    (region == "Belgique" ? RegionBelgique1 : region == "Suisse" ? RegionSuisse1 : RegionFrance1)
+        ->setChecked(true);
+    VoixAuto1->setChecked(settings.value("voixAuto", false).toBool());
+    words_->setVisible(false);
+    Lettres1->setChecked(settings.value("lettres", false).toBool());
+}
+
+void NumberReading::saveChoices() const
+{
+    QSettings settings;
+    settings.setValue("lettres", Lettres1->isChecked());
+    settings.setValue("orthographe", OrthographeTraditionnelle1->isChecked() ? "traditionnelle" : "rectifiee");
+    settings.setValue("region", RegionBelgique1->isChecked() ? "Belgique"
+                                : RegionSuisse1->isChecked() ? "Suisse"
+                                                             : "France");
+    settings.setValue("voixAuto", VoixAuto1->isChecked());
+}
+
+bool NumberReading::wordsShown() const
+{
+    return Lettres1->isChecked();
+}
+
+compteur::Orthographe NumberReading::orthographe() const
+{
+    return OrthographeTraditionnelle1->isChecked() ? compteur::Orthographe::Traditionnelle
+                                                   : compteur::Orthographe::Rectifiee;
+}
+
+compteur::Region NumberReading::region() const
+{
+    return RegionBelgique1->isChecked() ? compteur::Region::Belgique
+           : RegionSuisse1->isChecked() ? compteur::Region::Suisse
+                                        : compteur::Region::France;
+}
+
+QLocale NumberReading::locale() const
+{
+    switch (region()) {
+    case compteur::Region::Belgique: return {QLocale::French, QLocale::Belgium};
+    case compteur::Region::Suisse: return {QLocale::French, QLocale::Switzerland};
+    case compteur::Region::France: break;
+    }
+    return {QLocale::French, QLocale::France};
+}
+
+void NumberReading::setVoice(std::unique_ptr<Voice> voice)
+{
+    voice_ = std::move(voice);
+    // The engine answers late: the entries follow.
+    voice_->onAvailabilityChanged([this] { refreshVoiceEntries(); });
+}
+
+Voice& NumberReading::voice()
+{
+    if (!voice_)
+        setVoice(makeSystemVoice());
+    return *voice_;
+}
+
+void NumberReading::beforeButton()
+{
+    for (int p = 1; p < static_cast<int>(cells_.size()); ++p)
+        before_[static_cast<std::size_t>(p)] = cells_[static_cast<std::size_t>(p)]->text();
+}
+
+void NumberReading::afterButton(bool fixed, bool step)
+{
+    std::int64_t number = -1;
+    if (fixed && !cells_[1]->text().isEmpty()) {
+        number = 0;
+        for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
+            number = number * 10 + cells_[static_cast<std::size_t>(p)]->text().toInt();
+    }
+    // A step marks every cell its carry or borrow went through.
+    std::vector<int> changed;
+    for (int p = 1; step && p < static_cast<int>(cells_.size()); ++p) {
+        if (cells_[static_cast<std::size_t>(p)]->text() != before_[static_cast<std::size_t>(p)])
+            changed.push_back(p);
+    }
+    number_ = number;
+    describeNumber();
+    refreshWords();
+    std::int64_t units = number;
+    for (int p = 1; p < static_cast<int>(cells_.size()); ++p, units /= 10) {
+        QLabel* cell = cells_[static_cast<std::size_t>(p)];
+        const QString digit = cell->text();
+        // A step changes few cells' texts: the rest are left as they are,
+        // and a screen reader hears only of real changes.
+        Described& was = described_[static_cast<std::size_t>(p)];
+        const std::int64_t shownUnits = number >= 0 && !digit.isEmpty() ? units : -1;
+        if (was.units == shownUnits && was.digit == digit)
+            continue;
+        was = {shownUnits, digit};
+        const QString both = shownUnits >= 0 ? digitAndUnits(p, units, digit) : QString();
+        cell->setToolTip(both);
+        cell->setAccessibleDescription(!both.isEmpty() ? both : digit.isEmpty() ? QStringLiteral("vide") : digit);
+    }
+    if (changed.empty())
+        return;
+    window_->update(markedArea());
+    marked_ = changed;
+    // Restarting a running fade is much cheaper than starting it anew.
+    if (fade_->state() == QAbstractAnimation::Running)
+        fade_->setCurrentTime(0);
+    else
+        fade_->start();
+    if (VoixAuto1->isChecked())
+        sayNumber();
+}
+
+// The whole number as a sentence, for screen readers.
+void NumberReading::describeNumber()
+{
+    QString digits;
+    for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
+        digits += cells_[static_cast<std::size_t>(p)]->text();
+    if (digits.isEmpty()) {
+        window_->setAccessibleDescription(QStringLiteral("Aucun nombre affiché"));
+        return;
+    }
+    // Groups of three from the right, as the number is read aloud.
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    window_->setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
+}
+
+void NumberReading::refreshWords()
+{
+    words_->setText(number_ >= 0 && Lettres1->isChecked()
+                        ? QString::fromStdString(compteur::nombreEnLettres(number_, orthographe(), region()))
+                        : QString());
+}
+
+void NumberReading::refreshVoiceEntries()
+{
+    const QString why = voice().unavailableReason(locale());
+    for (QAction* a : {Voix1, VoixAuto1}) {
+        a->setEnabled(why.isEmpty());
+        a->setToolTip(why.isEmpty() ? a->text() : why);
+    }
+}
+
+void NumberReading::sayNumber()
+{
+    if (number_ < 0)
+        return;
+    voice().say(QString::fromStdString(compteur::nombreEnLettres(number_, orthographe(), region())),
+                locale());
+}
+
+QRect NumberReading::markRect(int position) const
+{
+    const QRect cell = cells_[static_cast<std::size_t>(position)]->geometry();
+    const int margin = cell.height() / 8;
+    return cell.adjusted(-margin, -margin, margin, margin);
+}
+
+QRect NumberReading::markedArea() const
+{
+    QRect area;
+    for (int p : marked_)
+        area |= markRect(p);
+    return area;
+}
+
+void NumberReading::paintMarks(QPainter& painter) const
+{
+    if (marked_.empty())
+        return;
+    QColor colour = kMark;
+    colour.setAlphaF(kMark.alphaF() * fade_->currentValue().toReal());
+    for (int p : marked_)
+        painter.fillRect(markRect(p), colour);
+}
+
+// A board has no hover: a click on a cell shows its tooltip at once.
+bool NumberReading::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* cell = static_cast<QLabel*>(watched);
+        if (!cell->toolTip().isEmpty()) {
+            QToolTip::showText(cell->mapToGlobal(cell->rect().bottomLeft()), cell->toolTip(), cell);
+            // Handled: passed on to the window, the click would close the tip again.
+            return true;
+        }
+    }
+    return false;
+}

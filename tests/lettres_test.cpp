@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers in words: a table of the hard cases in both spellings and the three
+// regions, then an independent check over a large sample: a reader of our
+// own turns the words back into the number, and the spelling rules are
+// checked on the words themselves.
+#include "compteur/lettres.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace compteur {
+namespace {
+
+constexpr Orthographe R = Orthographe::Rectifiee;
+constexpr Orthographe T = Orthographe::Traditionnelle;
+constexpr Region FR = Region::France;
+constexpr Region BE = Region::Belgique;
+constexpr Region CH = Region::Suisse;
+
+struct Case {
+    std::int64_t n;
+    Orthographe orthographe;
+    Region region;
+    const char* words;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.n << (c.orthographe == R ? " rectifiée " : " traditionnelle ")
+        << (c.region == FR ? "France" : c.region == BE ? "Belgique" : "Suisse");
+}
+
+class HardCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HardCase, ReadsAsWritten)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(nombreEnLettres(c.n, c.orthographe, c.region), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lettres, HardCase,
+    ::testing::Values(
+        Case{0, R, FR, "zéro"}, Case{0, T, CH, "zéro"}, Case{1, T, FR, "un"},
+        Case{16, T, FR, "seize"}, Case{17, T, FR, "dix-sept"}, Case{17, R, FR, "dix-sept"},
+        Case{21, T, FR, "vingt et un"}, Case{21, R, FR, "vingt-et-un"},
+        Case{22, T, FR, "vingt-deux"}, Case{31, R, FR, "trente-et-un"},
+        Case{61, T, FR, "soixante et un"}, Case{70, T, FR, "soixante-dix"},
+        Case{71, T, FR, "soixante et onze"}, Case{71, R, FR, "soixante-et-onze"},
+        Case{77, T, FR, "soixante-dix-sept"}, Case{80, T, FR, "quatre-vingts"},
+        Case{81, T, FR, "quatre-vingt-un"}, Case{81, R, FR, "quatre-vingt-un"},
+        Case{90, T, FR, "quatre-vingt-dix"}, Case{91, T, FR, "quatre-vingt-onze"},
+        Case{99, R, FR, "quatre-vingt-dix-neuf"},
+        Case{70, T, BE, "septante"}, Case{71, T, BE, "septante et un"},
+        Case{71, R, BE, "septante-et-un"}, Case{80, T, BE, "quatre-vingts"},
+        Case{81, T, BE, "quatre-vingt-un"}, Case{90, T, BE, "nonante"},
+        Case{91, R, BE, "nonante-et-un"}, Case{97, T, BE, "nonante-sept"},
+        Case{70, T, CH, "septante"}, Case{80, T, CH, "huitante"},
+        Case{81, T, CH, "huitante et un"}, Case{81, R, CH, "huitante-et-un"},
+        Case{88, R, CH, "huitante-huit"}, Case{99, T, CH, "nonante-neuf"},
+        Case{100, T, FR, "cent"}, Case{101, T, FR, "cent un"}, Case{101, R, FR, "cent-un"},
+        Case{200, T, FR, "deux cents"}, Case{200, R, FR, "deux-cents"},
+        Case{201, T, FR, "deux cent un"}, Case{280, T, FR, "deux cent quatre-vingts"},
+        Case{280, R, CH, "deux-cent-huitante"},
+        Case{1000, T, FR, "mille"}, Case{1000, R, FR, "mille"}, Case{1001, T, FR, "mille un"},
+        Case{1001, R, FR, "mille-un"}, Case{1100, T, FR, "mille cent"},
+        Case{2000, T, FR, "deux mille"}, Case{2000, R, FR, "deux-mille"},
+        Case{21000, T, FR, "vingt et un mille"}, Case{31000, R, FR, "trente-et-un-mille"},
+        Case{80000, T, FR, "quatre-vingt mille"}, Case{80000, R, FR, "quatre-vingt-mille"},
+        Case{200000, T, FR, "deux cent mille"}, Case{200000, R, FR, "deux-cent-mille"},
+        Case{280000, R, FR, "deux-cent-quatre-vingt-mille"},
+        Case{1000000, T, FR, "un million"}, Case{1000000, R, FR, "un million"},
+        Case{1000001, R, FR, "un million un"}, Case{1001000, T, FR, "un million mille"},
+        Case{2000000, T, FR, "deux millions"}, Case{21000000, R, FR, "vingt-et-un millions"},
+        Case{80000000, T, FR, "quatre-vingts millions"},
+        Case{80000000, R, FR, "quatre-vingts millions"},
+        Case{80000000, R, BE, "quatre-vingts millions"},
+        Case{80000000, T, CH, "huitante millions"},
+        Case{200000000, T, FR, "deux cents millions"},
+        Case{200000000, R, FR, "deux-cents millions"},
+        Case{201000000, T, FR, "deux cent un millions"},
+        Case{280080080, T, FR, "deux cent quatre-vingts millions quatre-vingt mille quatre-vingts"},
+        Case{280080080, R, FR, "deux-cent-quatre-vingts millions quatre-vingt-mille-quatre-vingts"},
+        Case{768249351, T, FR,
+             "sept cent soixante-huit millions deux cent quarante-neuf mille trois cent "
+             "cinquante et un"},
+        Case{768249351, R, FR,
+             "sept-cent-soixante-huit millions deux-cent-quarante-neuf-mille-trois-cent-"
+             "cinquante-et-un"},
+        Case{777777777, T, BE,
+             "sept cent septante-sept millions sept cent septante-sept mille sept cent "
+             "septante-sept"},
+        Case{999999999, R, CH,
+             "neuf-cent-nonante-neuf millions neuf-cent-nonante-neuf-mille-neuf-cent-"
+             "nonante-neuf"},
+        Case{-1, R, FR, ""}, Case{1000000000, T, FR, ""}));
+
+// The reader: the words back into a number, from word values alone.
+const std::map<std::string, int> kValues = {
+    {"zéro", 0},     {"un", 1},         {"deux", 2},      {"trois", 3},     {"quatre", 4},
+    {"cinq", 5},     {"six", 6},        {"sept", 7},      {"huit", 8},      {"neuf", 9},
+    {"dix", 10},     {"onze", 11},      {"douze", 12},    {"treize", 13},   {"quatorze", 14},
+    {"quinze", 15},  {"seize", 16},     {"vingt", 20},    {"vingts", 20},   {"trente", 30},
+    {"quarante", 40}, {"cinquante", 50}, {"soixante", 60}, {"septante", 70}, {"huitante", 80},
+    {"nonante", 90},
+};
+
+std::vector<std::string> split(const std::string& text, const char* separators)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (std::string_view(separators).find(c) != std::string_view::npos) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// -1 when a word is unknown or out of place.
+std::int64_t readBack(const std::string& words)
+{
+    std::int64_t total = 0;
+    std::int64_t group = 0; // below a thousand
+    std::string previous;
+    for (const std::string& word : split(words, " -")) {
+        if (word == "et") {
+        } else if (word == "cent" || word == "cents") {
+            group = (group == 0 ? 1 : group) * 100;
+        } else if (word == "mille") {
+            total += (group == 0 ? 1 : group) * 1000;
+            group = 0;
+        } else if (word == "million" || word == "millions") {
+            total += group * 1'000'000;
+            group = 0;
+        } else if (const auto v = kValues.find(word); v != kValues.end()) {
+            // quatre-vingt(s): four twenties.
+            if (v->second == 20 && previous == "quatre")
+                group += 80 - 4;
+            else
+                group += v->second;
+        } else {
+            return -1;
+        }
+        previous = word;
+    }
+    return total + group;
+}
+
+// The spelling's rules, checked on the words: empty when they hold.
+std::string brokenRule(std::int64_t n, const std::string& words, Orthographe orthographe, Region region)
+{
+    const std::vector<std::string> bySpace = split(words, " ");
+    for (std::size_t i = 0; i < bySpace.size(); ++i) {
+        const std::string& part = bySpace[i];
+        const bool last = i + 1 == bySpace.size();
+        const bool beforeMillions = !last && bySpace[i + 1] == "millions";
+        if (part.empty())
+            return "an empty word";
+        if (orthographe == Orthographe::Rectifiee) {
+            // Only million stands apart: a compound, then million(s), then a compound.
+            if (bySpace.size() > 3 || (bySpace.size() >= 2 && bySpace[1].rfind("million", 0) != 0))
+                return "a space other than around million";
+        }
+        for (const std::string& word : split(part, "-")) {
+            if (orthographe == Orthographe::Traditionnelle
+                && (word == "cent" || word == "cents" || word == "mille" || word == "et")
+                && part != word)
+                return "a hyphen at " + word;
+        }
+        // Plural s: at the end of the number or before "millions" only.
+        const bool endsPlural = part.size() > 5
+            && (part.compare(part.size() - 5, 5, "cents") == 0
+                || part.compare(part.size() - 6, 6, "vingts") == 0);
+        if (endsPlural && !last && !beforeMillions)
+            return "a plural s inside the number";
+        if (part.find("vingts-") != std::string::npos || part.find("cents-") != std::string::npos)
+            return "a plural s before another numeral";
+    }
+    // And they take it there: "deux cents", "quatre-vingts millions".
+    auto endsWith = [&words](std::string_view tail) {
+        return words.size() >= tail.size() && words.compare(words.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const std::int64_t last = n % 1000;
+    const std::int64_t millions = n / 1'000'000;
+    if (last >= 200 && last % 100 == 0 && !endsWith("cents"))
+        return "cent without its s at the end";
+    if (region != Region::Suisse && last % 100 == 80 && !endsWith("vingts"))
+        return "vingt without its s at the end";
+    if (millions >= 200 && millions % 100 == 0 && words.find("cents millions") == std::string::npos)
+        return "cent without its s before millions";
+    if (region != Region::Suisse && millions % 100 == 80
+        && words.find("vingts millions") == std::string::npos)
+        return "vingt without its s before millions";
+    return {};
+}
+
+// Every number below 200 000, every round thousand and million, and 200 000
+// numbers drawn from the whole range, in both spellings and three regions.
+TEST(LettresCheck, ReadsBackAndKeepsTheRules)
+{
+    std::vector<std::int64_t> sample;
+    for (std::int64_t n = 0; n < 200'000; ++n)
+        sample.push_back(n);
+    for (std::int64_t n = 1000; n <= kPlusGrandEnLettres; n += 1'000'000 - 1000)
+        sample.push_back(n);
+    for (std::int64_t m = 1; m <= 999; ++m) {
+        sample.push_back(m * 1'000'000);
+        sample.push_back(m * 1000);
+    }
+    std::mt19937_64 rng(1990);
+    std::uniform_int_distribution<std::int64_t> any(0, kPlusGrandEnLettres);
+    for (int i = 0; i < 200'000; ++i)
+        sample.push_back(any(rng));
+
+    long checked = 0;
+    for (Orthographe o : {R, T}) {
+        for (Region r : {FR, BE, CH}) {
+            for (std::int64_t n : sample) {
+                const std::string words = nombreEnLettres(n, o, r);
+                ASSERT_EQ(readBack(words), n) << '"' << words << '"';
+                const std::string broken = brokenRule(n, words, o, r);
+                ASSERT_TRUE(broken.empty()) << n << " \"" << words << "\": " << broken;
+                ++checked;
+            }
+        }
+    }
+    RecordProperty("numbers_checked", static_cast<int>(checked));
+    std::printf("%ld conversions read back and checked\n", checked);
+}
+
+} // namespace
+} // namespace compteur

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the number, offscreen, through the menu's entries: in words in both
+// spellings and three regions, aloud through a recording voice (and the real
+// engine where one is installed), each cell's digit and number of units, the
+// cells a step changed, and the choices kept for the next start.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QVariantAnimation>
+#include <QtTest>
+
+class ReadingTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void wordsFollowTheNumber_data();
+    void wordsFollowTheNumber();
+    void wordsBandIsNeverClipped_data();
+    void wordsBandIsNeverClipped();
+    void cellsTellDigitAndUnits();
+    void stepMarksTheCellsItChanged();
+    void readsAloudInTheRegionsVoice();
+    void voiceMissingDisablesItsEntries();
+    void realEngineSpeaksEachRegion();
+    void choicesAreKept();
+
+private:
+    QAction* action(const char* name) const
+    {
+        auto* a = window->findChild<QAction*>(name);
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    // Clicks: "e" Raz, a digit its key, "v" Valider, "+" Ajouter, "-" Retrancher.
+    void press(const QString& keys);
+    QString words() const { return label("nombreEnLettres")->text(); }
+    void openAndCloseMenu();
+};
+
+void ReadingTest::press(const QString& keys)
+{
+    for (QChar k : keys) {
+        if (k.isDigit())
+            keyNumber(QString(k).toLatin1().constData());
+        else
+            click(k == 'e' ? "Raz" : k == 'v' ? "Valider" : k == '+' ? "Ajouter" : "Retrancher");
+    }
+}
+
+void ReadingTest::openAndCloseMenu()
+{
+    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 300),
+                                 window->mapToGlobal(QPoint(20, 300)));
+    QApplication::sendEvent(window.get(), &rightClick);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+}
+
+void ReadingTest::wordsFollowTheNumber_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("choices"); // actions triggered first
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("validated") << "e21v" << "" << "vingt-et-un";
+    QTest::newRow("while keying") << "e21" << "" << "";
+    QTest::newRow("empty register") << "ev" << "" << "";
+    QTest::newRow("nothing yet") << "" << "" << "";
+    QTest::newRow("carry") << "e999v+" << "" << "mille";
+    QTest::newRow("borrow") << "e1000v-" << "" << "neuf-cent-quatre-vingt-dix-neuf";
+    QTest::newRow("after a step, keying again") << "e5v+e7" << "" << "";
+    QTest::newRow("traditional") << "e80000000v" << "OrthographeTraditionnelle1"
+                                 << "quatre-vingts millions";
+    QTest::newRow("Belgium") << "e70v+" << "RegionBelgique1" << "septante-et-un";
+    QTest::newRow("Switzerland, traditional") << "e81v" << "RegionSuisse1 OrthographeTraditionnelle1"
+                                              << "huitante et un";
+    QTest::newRow("choice after validating") << "e200v" << "OrthographeTraditionnelle1"
+                                             << "deux cents";
+}
+
+void ReadingTest::wordsFollowTheNumber()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, choices);
+    QFETCH(QString, expected);
+    QVERIFY(!label("nombreEnLettres")->isVisible());
+    action("Lettres1")->trigger();
+    QVERIFY(label("nombreEnLettres")->isVisible());
+    // A choice made before or after the number, the words follow it.
+    const bool after = QTest::currentDataTag() == QByteArray("choice after validating");
+    if (!after)
+        for (const QString& name : choices.split(' ', Qt::SkipEmptyParts))
+            action(qPrintable(name))->trigger();
+    press(keys);
+    if (after)
+        action(qPrintable(choices))->trigger();
+    QCOMPARE(words(), expected);
+    action("Lettres1")->trigger();
+    QVERIFY(!label("nombreEnLettres")->isVisible());
+    QCOMPARE(words(), QString());
+}
+
+void ReadingTest::wordsBandIsNeverClipped_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design") << QSize(444, 339);
+    QTest::newRow("board") << QSize(1280, 800);
+}
+
+// The longest numbers, in every spelling and region, fit in three lines of
+// the band, in a font at least the message line's; the panel shrinks to make
+// room and comes back to the design when the words are hidden.
+void ReadingTest::wordsBandIsNeverClipped()
+{
+    QFETCH(QSize, size);
+    window->resize(size);
+    const double before = window->scale();
+    action("Lettres1")->trigger();
+    QVERIFY(window->scale() < before);
+    QLabel* band = label("nombreEnLettres");
+    QVERIFY(band->geometry().top() > button("Ajouter")->geometry().bottom());
+    QVERIFY(band->geometry().bottom() <= window->height());
+    QVERIFY(band->font().pixelSize() >= label("messagevalid")->font().pixelSize());
+    for (const char* number : {"777777777", "797797797", "377377377"}) {
+        press(QStringLiteral("e%1v").arg(number));
+        for (const char* spelling : {"OrthographeRectifiee1", "OrthographeTraditionnelle1"}) {
+            for (const char* region : {"RegionFrance1", "RegionBelgique1", "RegionSuisse1"}) {
+                action(spelling)->trigger();
+                action(region)->trigger();
+                const QRect needed = band->fontMetrics().boundingRect(
+                    QRect(0, 0, band->width(), 10000), Qt::TextWordWrap, words());
+                const QString what = QStringLiteral("%1 %2 %3: %4").arg(number, spelling, region, words());
+                QVERIFY2(needed.height() <= band->height(), qPrintable(what));
+                QVERIFY2(needed.height() <= 3 * band->fontMetrics().lineSpacing(), qPrintable(what));
+            }
+        }
+    }
+    action("Lettres1")->trigger();
+    QCOMPARE(window->scale(), before);
+    if (size == QSize(444, 339))
+        QCOMPARE(button("Ajouter")->geometry(), QRect(296, 241, 113, 33));
+}
+
+void ReadingTest::cellsTellDigitAndUnits()
+{
+    press("e768249351");
+    // While keying, no tooltip.
+    QCOMPARE(label("Cdemille")->toolTip(), QString());
+    press("v");
+    const QString g = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    const std::pair<const char*, QString> expected[] = {
+        {"Cdemille", QString::fromUtf8("chiffre des centaines de mille : 2\nnombre de centaines de "
+                                       "mille : 7") + g + "682"},
+        {"Unites", QString::fromUtf8("chiffre des unités : 1\nnombre d'unités : 768") + g + "249" + g + "351"},
+        {"Udemille", QString::fromUtf8("chiffre des unités de mille : 9\nnombre d'unités de mille : 768")
+                         + g + "249"},
+        {"Cdemillions", QString::fromUtf8("chiffre des centaines de millions : 7\nnombre de centaines "
+                                          "de millions : 7")},
+    };
+    for (const auto& [name, text] : expected) {
+        QCOMPARE(label(name)->toolTip(), text);
+        QCOMPARE(label(name)->accessibleDescription(), text);
+    }
+    // A click shows the tooltip at once.
+    QTest::mouseClick(label("Cdemille"), Qt::LeftButton);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), expected[0].second);
+    QToolTip::hideText();
+    // A step changes them; a new number clears them.
+    press("+");
+    QVERIFY(label("Unites")->toolTip().startsWith(QString::fromUtf8("chiffre des unités : 2")));
+    press("e");
+    QCOMPARE(label("Unites")->toolTip(), QString());
+}
+
+// 999 + 1 goes through four cells: they are marked, and only they, until
+// the mark has faded.
+void ReadingTest::stepMarksTheCellsItChanged()
+{
+    const QColor navy(0, 0, 128);
+    press("e3999v");
+    auto groundBeside = [this](const char* cell) {
+        const QImage image = window->grab().toImage();
+        const QRect r = label(cell)->geometry();
+        const qreal dpr = image.devicePixelRatio();
+        return image.pixelColor(QPointF(r.left() - 1, r.center().y()).toPoint() * dpr);
+    };
+    for (const char* cell : {"Unites", "Centaines", "Udemille"})
+        QCOMPARE(groundBeside(cell), navy);
+    press("+");
+    QCOMPARE(shown(), QString("4000"));
+    for (const char* cell : {"Unites", "Dizaines", "Centaines", "Udemille"})
+        QVERIFY2(groundBeside(cell) != navy, cell);
+    for (const char* cell : {"Ddemille", "Cdemille"})
+        QCOMPARE(groundBeside(cell), navy);
+
+    auto* fade = window->findChild<QVariantAnimation*>("marquePas");
+    QVERIFY(fade && fade->state() == QAbstractAnimation::Running);
+    QVERIFY(fade->duration() >= 500 && fade->duration() <= 1500);
+    fade->setCurrentTime(fade->duration());
+    QCOMPARE(groundBeside("Unites"), navy);
+
+    // A borrow back marks the same four; a refused step marks nothing.
+    press("-");
+    QVERIFY(groundBeside("Udemille") != navy);
+    fade->setCurrentTime(fade->duration());
+    press("e0v-");
+    QCOMPARE(groundBeside("Unites"), navy);
+}
+
+void ReadingTest::readsAloudInTheRegionsVoice()
+{
+    action("Voix1")->trigger();
+    QVERIFY(said.empty()); // no number yet
+    press("e91v");
+    action("Voix1")->trigger();
+    action("RegionBelgique1")->trigger();
+    action("Voix1")->trigger();
+    action("RegionSuisse1")->trigger();
+    action("OrthographeTraditionnelle1")->trigger();
+    press("-");
+    QCOMPARE(said.size(), std::size_t(2)); // a step says nothing unless asked
+    action("VoixAuto1")->trigger();
+    press("++");
+    const std::vector<std::pair<QString, QLocale>> expected = {
+        {"quatre-vingt-onze", QLocale(QLocale::French, QLocale::France)},
+        {"nonante-et-un", QLocale(QLocale::French, QLocale::Belgium)},
+        {"nonante et un", QLocale(QLocale::French, QLocale::Switzerland)},
+        {"nonante-deux", QLocale(QLocale::French, QLocale::Switzerland)},
+    };
+    QCOMPARE(said.size(), expected.size());
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        QCOMPARE(said[i].text, expected[i].first);
+        QCOMPARE(said[i].locale, expected[i].second);
+    }
+}
+
+void ReadingTest::voiceMissingDisablesItsEntries()
+{
+    voiceMissing = QString::fromUtf8("Aucune voix française (fr-BE) n'est installée.");
+    openAndCloseMenu();
+    for (const char* name : {"Voix1", "VoixAuto1"}) {
+        QVERIFY(!action(name)->isEnabled());
+        QCOMPARE(action(name)->toolTip(), voiceMissing);
+    }
+    // Its key does nothing either, and nothing blocks.
+    press("e5v");
+    QTest::keyClick(window.get(), Qt::Key_H);
+    QVERIFY(said.empty());
+    voiceMissing.clear();
+    openAndCloseMenu();
+    QVERIFY(action("Voix1")->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_H);
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, QString("cinq"));
+}
+
+// The desktop's engine, where one is installed: a French voice for each
+// region, and calls that return at once whatever the engine does.
+void ReadingTest::realEngineSpeaksEachRegion()
+{
+    // A speech daemon of this run's own: one left busy by an earlier run,
+    // with no sound card to drain it, may never answer.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    std::unique_ptr<Voice> engine = makeSystemVoice();
+    bool answered = false;
+    engine->onAvailabilityChanged([&answered] { answered = true; });
+    const QLocale france(QLocale::French, QLocale::France);
+    const QString first = engine->unavailableReason(france);
+    if (first.contains("construit sans"))
+        QSKIP(qPrintable(first));
+    // It starts in its own thread; until it has answered, the voice is not offered.
+    QVERIFY(answered || !first.isEmpty());
+    if (!QTest::qWaitFor([&answered] { return answered; }, 20000))
+        QSKIP("the speech daemon did not answer within 20 s");
+    if (engine->unavailableReason(france).contains("Aucun moteur"))
+        QSKIP("no speech engine is installed");
+    for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
+        const QLocale locale(QLocale::French, where);
+        QVERIFY2(engine->unavailableReason(locale).isEmpty(),
+                 qPrintable(engine->unavailableReason(locale)));
+        QElapsedTimer timer;
+        timer.start();
+        engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
+        QVERIFY(timer.elapsed() < 100);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    engine.reset();
+    QVERIFY(timer.elapsed() < 2000);
+}
+
+void ReadingTest::choicesAreKept()
+{
+    for (const char* name : {"Lettres1", "OrthographeTraditionnelle1", "RegionSuisse1", "VoixAuto1"})
+        action(name)->trigger();
+    author.reset();
+    window.reset();
+    window = std::make_unique<TCompteur>();
+    window->show();
+    for (const char* name : {"Lettres1", "OrthographeTraditionnelle1", "RegionSuisse1", "VoixAuto1"})
+        QVERIFY2(action(name)->isChecked(), name);
+    QVERIFY(!action("RegionFrance1")->isChecked());
+    QVERIFY(label("nombreEnLettres")->isVisible());
+    // The window's size and place at start stay the design's.
+    QCOMPARE(window->size(), QSize(444, 339));
+    QCOMPARE(window->pos(), QPoint(197, 120));
+    press("e80v");
+    QCOMPARE(words(), QString("huitante"));
+}
+
+QTEST_MAIN(ReadingTest)
+#include "reading_test.moc"
