@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the counter's nine digit cells, keypad and counting
 // buttons, laid out from a fixed design that scales with the window, with the
-// help command and the picture that opens the author window.
+// help command, the picture that opens the author window, and the context
+// menu's other ways of reading the number (NumberReading).
 #pragma once
 
 #include "compteur/counter.h"

@@ -266,6 +266,11 @@ void ReadingTest::voiceMissingDisablesItsEntries()
 // region, and calls that return at once whatever the engine does.
 void ReadingTest::realEngineSpeaksEachRegion()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // libspeechd scans its thousand voices with strstr, which the sanitizer's
+    // checks make take minutes: the optimised build runs this test.
+    QSKIP("not under AddressSanitizer");
+#endif
     // A speech daemon of this run's own: one left busy by an earlier run,
     // with no sound card to drain it, may never answer.
     QTemporaryDir runtime;
