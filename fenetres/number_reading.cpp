@@ -25,6 +25,20 @@ constexpr int kWordsPixels = 16;
 const QRect kWordsRect(24, 337, 396, 62);
 const QColor kWhite(255, 255, 255);
 
+// The regions: how each is named in the menu and the settings, and the
+// French its voice speaks.
+struct RegionEntry {
+    compteur::Region region;
+    const char* name;
+    QLocale::Territory territory;
+};
+constexpr RegionEntry kRegions[] = {
+    {compteur::Region::France, "France", QLocale::France},
+    {compteur::Region::Belgique, "Belgique", QLocale::Belgium},
+    {compteur::Region::Suisse, "Suisse", QLocale::Switzerland},
+};
+static_assert(std::size(kRegions) == NumberReading::kRegionCount);
+
 // "chiffre des centaines de mille : 2" and "nombre de centaines de mille :
 // 7 682", with French digit grouping; `units` is the number of the column's units.
 QString digitAndUnits(int position, std::int64_t units, const QString& digit)
@@ -80,21 +94,20 @@ void NumberReading::addEntries(QMenu* menu)
         action->setCheckable(true);
         return action;
     };
-    auto exclusive = [this](std::initializer_list<QAction*> actions) {
-        auto* group = new QActionGroup(this);
-        for (QAction* a : actions)
-            group->addAction(a);
-    };
     menu->addSection(QStringLiteral("Lecture"));
     Lettres1 = checkable("Lettres1", "Nombre en lettres", Qt::Key_L);
     OrthographeRectifiee1 = checkable("OrthographeRectifiee1", "Orthographe rectifiée (1990)");
     OrthographeTraditionnelle1 = checkable("OrthographeTraditionnelle1", "Orthographe traditionnelle");
-    exclusive({OrthographeRectifiee1, OrthographeTraditionnelle1});
+    auto* spellings = new QActionGroup(this);
+    spellings->addAction(OrthographeRectifiee1);
+    spellings->addAction(OrthographeTraditionnelle1);
     menu->addSeparator();
-    RegionFrance1 = checkable("RegionFrance1", "France");
-    RegionBelgique1 = checkable("RegionBelgique1", "Belgique");
-    RegionSuisse1 = checkable("RegionSuisse1", "Suisse");
-    exclusive({RegionFrance1, RegionBelgique1, RegionSuisse1});
+    auto* regions = new QActionGroup(this);
+    for (std::size_t i = 0; i < std::size(kRegions); ++i) {
+        const QByteArray name = QByteArray("Region") + kRegions[i].name + "1";
+        regions_[i] = checkable(name.constData(), kRegions[i].name);
+        regions->addAction(regions_[i]);
+    }
     menu->addSeparator();
     Voix1 = addMenuEntry(window_, menu, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"),
                          Qt::Key_H);
@@ -107,10 +120,11 @@ void NumberReading::addEntries(QMenu* menu)
         refreshWords();
         emit wordsShownChanged(on);
     });
-    for (QAction* a : {RegionFrance1, RegionBelgique1, RegionSuisse1})
-        connect(a, &QAction::triggered, this, &NumberReading::refreshVoiceEntries);
-    for (QAction* a : {Lettres1, OrthographeRectifiee1, OrthographeTraditionnelle1, RegionFrance1,
-                       RegionBelgique1, RegionSuisse1, VoixAuto1}) {
+    connect(regions, &QActionGroup::triggered, this, &NumberReading::refreshVoiceEntries);
+    std::vector<QAction*> choices = {Lettres1, OrthographeRectifiee1, OrthographeTraditionnelle1,
+                                     VoixAuto1};
+    choices.insert(choices.end(), regions_.begin(), regions_.end());
+    for (QAction* a : choices) {
         connect(a, &QAction::triggered, this, [this] {
             refreshWords();
             saveChoices();
@@ -127,8 +141,11 @@ void NumberReading::restoreChoices()
     const bool traditional = settings.value("orthographe").toString() == "traditionnelle";
     (traditional ? OrthographeTraditionnelle1 : OrthographeRectifiee1)->setChecked(true);
     const QString region = settings.value("region").toString();
-    (region == "Belgique" ? RegionBelgique1 : region == "Suisse" ? RegionSuisse1 : RegionFrance1)
-        ->setChecked(true);
+    regions_[0]->setChecked(true);
+    for (std::size_t i = 0; i < std::size(kRegions); ++i) {
+        if (region == kRegions[i].name)
+            regions_[i]->setChecked(true);
+    }
     VoixAuto1->setChecked(settings.value("voixAuto", false).toBool());
     words_->setVisible(false);
     Lettres1->setChecked(settings.value("lettres", false).toBool());
@@ -139,9 +156,7 @@ void NumberReading::saveChoices() const
     QSettings settings;
     settings.setValue("lettres", Lettres1->isChecked());
     settings.setValue("orthographe", OrthographeTraditionnelle1->isChecked() ? "traditionnelle" : "rectifiee");
-    settings.setValue("region", RegionBelgique1->isChecked() ? "Belgique"
-                                : RegionSuisse1->isChecked() ? "Suisse"
-                                                             : "France");
+    settings.setValue("region", kRegions[regionIndex()].name);
     settings.setValue("voixAuto", VoixAuto1->isChecked());
 }
 
@@ -156,21 +171,23 @@ compteur::Orthographe NumberReading::orthographe() const
                                                    : compteur::Orthographe::Rectifiee;
 }
 
+std::size_t NumberReading::regionIndex() const
+{
+    for (std::size_t i = 0; i < regions_.size(); ++i) {
+        if (regions_[i]->isChecked())
+            return i;
+    }
+    return 0;
+}
+
 compteur::Region NumberReading::region() const
 {
-    return RegionBelgique1->isChecked() ? compteur::Region::Belgique
-           : RegionSuisse1->isChecked() ? compteur::Region::Suisse
-                                        : compteur::Region::France;
+    return kRegions[regionIndex()].region;
 }
 
 QLocale NumberReading::locale() const
 {
-    switch (region()) {
-    case compteur::Region::Belgique: return {QLocale::French, QLocale::Belgium};
-    case compteur::Region::Suisse: return {QLocale::French, QLocale::Switzerland};
-    case compteur::Region::France: break;
-    }
-    return {QLocale::French, QLocale::France};
+    return {QLocale::French, kRegions[regionIndex()].territory};
 }
 
 void NumberReading::setVoice(std::unique_ptr<Voice> voice)

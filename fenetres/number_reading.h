@@ -28,6 +28,9 @@ class NumberReading : public QObject {
     Q_OBJECT
 
 public:
+    // France, Belgium and Switzerland.
+    static constexpr std::size_t kRegionCount = 3;
+
     // How much taller the panel's design is while the words are shown.
     static constexpr int kWordsBand = 64;
 
@@ -68,6 +71,8 @@ private:
     QLocale locale() const;
     compteur::Orthographe orthographe() const;
     compteur::Region region() const;
+    // The region chosen, as its place in the menu.
+    std::size_t regionIndex() const;
 
     QWidget* window_;
     QLabel* words_;
@@ -87,9 +92,8 @@ private:
     QAction* Lettres1 = nullptr;
     QAction* OrthographeRectifiee1 = nullptr;
     QAction* OrthographeTraditionnelle1 = nullptr;
-    QAction* RegionFrance1 = nullptr;
-    QAction* RegionBelgique1 = nullptr;
-    QAction* RegionSuisse1 = nullptr;
+    // RegionFrance1, RegionBelgique1, RegionSuisse1.
+    std::array<QAction*, kRegionCount> regions_{};
     QAction* Voix1 = nullptr;
     QAction* VoixAuto1 = nullptr;
 };
