@@ -115,11 +115,17 @@ void KeyboardTest::send(const QString& name, bool autoRepeat, bool release)
     if (!target)
         qFatal("no widget has the focus");
     const QString text = QString::fromUtf8(k.text);
-    QKeyEvent press(QEvent::KeyPress, k.code, k.modifiers, k.scanCode, 0, 0, text, autoRepeat);
+#if defined(Q_OS_WIN)
+    // Windows reports set-1 scan codes: the evdev code, XKB's less 8.
+    const quint32 scanCode = k.scanCode - 8;
+#else
+    const quint32 scanCode = k.scanCode;
+#endif
+    QKeyEvent press(QEvent::KeyPress, k.code, k.modifiers, scanCode, 0, 0, text, autoRepeat);
     QApplication::sendEvent(target, &press);
     if (!release)
         return;
-    QKeyEvent up(QEvent::KeyRelease, k.code, k.modifiers, k.scanCode, 0, 0, text, autoRepeat);
+    QKeyEvent up(QEvent::KeyRelease, k.code, k.modifiers, scanCode, 0, 0, text, autoRepeat);
     QApplication::sendEvent(target, &up);
 }
 

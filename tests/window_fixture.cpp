@@ -6,14 +6,15 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QtTest>
 
 void WindowFixture::initTestCase()
 {
-    // Settings go to the test folder of this test's own home (see CMake).
-    QStandardPaths::setTestModeEnabled(true);
     initialiserApplication();
+    // Settings in a file of this test's own, on Windows too, where the
+    // native settings are the registry that every test would share.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     qApp->installEventFilter(this);
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
@@ -82,6 +83,7 @@ protected:
     // Clicks the digit keys of `digits` in turn.
     void keyNumber(const char* digits);
 
+    QTemporaryDir settingsFolder;
     std::unique_ptr<TCompteur> window;
     std::unique_ptr<TForm3> author;
     std::vector<PopupSeen> popups;

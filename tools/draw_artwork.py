@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the window icon and the monogram as 16-colour indexed PNG files in
-ressources/, each at 32 x 32 and at twice that for high-density screens. Run it
+ressources/, each at 32 x 32 and at twice that for high-density screens, and
+the Windows program icon icone.ico holding both icon drawings. Run it
 after changing the drawing; the PNG files are what the build uses. PNG rather
 than XPM: Qt decodes it several times faster, which start-up pays."""
 import os
@@ -36,6 +37,21 @@ def write_png(name, grid, palette):
            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
     with open(os.path.join(HERE, name), "wb") as f:
         f.write(png)
+    return png
+
+
+def write_ico(name, pngs):
+    """An icon file whose images are PNG data, as Windows reads since Vista."""
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    entries = b""
+    for size, png in pngs:
+        # Width and height 0 stand for 256; 16-colour palette, one plane.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 8,
+                               len(png), offset)
+        offset += len(png)
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(header + entries + b"".join(png for _, png in pngs))
 
 
 def rect(grid, x0, y0, x1, y1, colour, k):
@@ -94,6 +110,8 @@ def monogram(k):
     return g
 
 
+icons = []
 for scale, suffix in ((1, ""), (2, "@2x")):
-    write_png(f"icone{suffix}.png", icon(scale), ICON_PALETTE)
+    icons.append((32 * scale, write_png(f"icone{suffix}.png", icon(scale), ICON_PALETTE)))
     write_png(f"monogramme{suffix}.png", monogram(scale), MONOGRAM_PALETTE)
+write_ico("icone.ico", icons)

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Numerilo for 64-bit Windows on Debian 12 and tests it under Wine:
+# installs what is missing, builds a static Qt once into a cache outside the
+# checkout, then leaves build-windows/Numerilo.exe and the installer
+# build-windows/Numerilo-<version>-win64-setup.exe.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+numerilo_install_missing g++-mingw-w64-x86-64-posix wine wine64 nsis googletest \
+    xvfb xauth x11-xkb-utils xdotool imagemagick
+. packaging/windows/qt.sh
+
+seconds() { date +%s; }
+step() { echo "== $1: $(($(seconds) - $2)) s"; }
+
+qt=$(numerilo_qt_prefix)
+if [ ! -f "$qt/.complete" ]; then
+    start=$(seconds)
+    numerilo_build_qt "$qt"
+    step "static Qt built in $qt" "$start"
+fi
+
+start=$(seconds)
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    -DNUMERILO_GTEST_SOURCE=/usr/src/googletest
+cmake --build build-windows -j "$(nproc)"
+(cd build-windows && cpack -G NSIS >/dev/null)
+step "program, tests and installer built" "$start"
+ls -l build-windows/Numerilo.exe build-windows/Numerilo-*-win64-setup.exe
+
+# The tests, as Windows programs, under Wine on a private X server.
+start=$(seconds)
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb_pid=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+display=:$((90 + $$ % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb_pid=$!
+export DISPLAY=$display
+# A French keyboard, as in the classroom; Wine reads the layout when it starts.
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+setxkbmap fr
+wineboot -i >/dev/null 2>&1
+# One Wine server for every test: each start then takes a fraction of a second.
+wineserver -p
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
+step "tests under Wine" "$start"
