@@ -32,13 +32,20 @@ public:
         words_.emplace_back(word);
     }
 
-    std::string text(Orthographe orthographe) const
+    // The words from here on belong to class `c`.
+    void startClass(Classe c) { starts_[static_cast<std::size_t>(c)] = words_.size(); }
+
+    // The text of each class, a separator going with the words before it.
+    ParClasse text(Orthographe orthographe) const
     {
-        std::string out;
+        ParClasse out;
+        std::size_t c = 0;
         for (std::size_t i = 0; i < words_.size(); ++i) {
-            if (i > 0)
-                out += separator(joins_[i - 1], orthographe);
-            out += words_[i];
+            while (c + 1 < out.size() && i >= starts_[c + 1])
+                ++c;
+            out[c] += words_[i];
+            if (i + 1 < words_.size())
+                out[c] += separator(joins_[i], orthographe);
         }
         return out;
     }
@@ -57,6 +64,8 @@ private:
 
     std::vector<std::string> words_;
     std::vector<Join> joins_;
+    // Where each class's words start; a class with none starts where the next does.
+    std::array<std::size_t, 3> starts_{};
 };
 
 // 1 to 99. `plural`: a bare quatre-vingt ends the number, or stands before
@@ -131,12 +140,12 @@ void belowThousand(Words& w, int n, Region region, bool plural, Join first)
 
 } // namespace
 
-std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region region)
+ParClasse nombreEnLettresParClasse(std::int64_t n, Orthographe orthographe, Region region)
 {
     if (n < 0 || n > kPlusGrandEnLettres)
         return {};
     if (n == 0)
-        return "zéro";
+        return {"", "", "zéro"};
     const int millions = static_cast<int>(n / 1'000'000);
     const int thousands = static_cast<int>(n / 1000 % 1000);
     const int units = static_cast<int>(n % 1000);
@@ -148,6 +157,7 @@ std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region regi
         w.add(Join::Noun, millions == 1 ? "million" : "millions");
         next = Join::Noun;
     }
+    w.startClass(Classe::Mille);
     if (thousands != 0) {
         // 1 000 is "mille", not "un mille".
         if (thousands > 1)
@@ -155,9 +165,16 @@ std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region regi
         w.add(thousands > 1 ? Join::Compound : next, "mille");
         next = Join::Compound;
     }
+    w.startClass(Classe::Unites);
     if (units != 0)
         belowThousand(w, units, region, true, next);
     return w.text(orthographe);
+}
+
+std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region region)
+{
+    const ParClasse parts = nombreEnLettresParClasse(n, orthographe, region);
+    return parts[0] + parts[1] + parts[2];
 }
 
 } // namespace compteur

@@ -5,6 +5,7 @@
 // millions" and "deux cents millions".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,15 @@ inline constexpr std::int64_t kPlusGrandEnLettres = 999'999'999;
 // `n` in words, lower case, UTF-8, with no final full stop: "zéro",
 // "vingt et un", "deux cents millions". Empty outside 0 to 999 999 999.
 std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region region);
+
+// The classes of a number, highest first, as they are read.
+enum class Classe { Millions, Mille, Unites };
+
+// The same words cut into the part each class gives, indexed by Classe: their
+// concatenation is nombreEnLettres(). A part ends with the space or hyphen
+// that joins it to the next ("sept millions ", rectified "deux-mille-"); a
+// class whose digits are all zero gives an empty part.
+using ParClasse = std::array<std::string, 3>;
+ParClasse nombreEnLettresParClasse(std::int64_t n, Orthographe orthographe, Region region);
 
 } // namespace compteur

@@ -13,6 +13,7 @@
 #include "popup_box.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -53,9 +54,24 @@ QRect toQRect(const compteur::DesignRect& r)
 
 } // namespace
 
+namespace {
+
+// The main window is a frame named by its title for screen readers: as a
+// plain widget, Qt reports it as a filler.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TCompteur") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TCompteur::TCompteur(QWidget* parent)
     : NavyWindow(parent), scaler_(this, kDesignSize, kWindowFontPixels)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleMainWindow), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName("Compteur");
     setWindowTitle(QString("Numerilo (Compteur) (%1, %2)")
                        .arg(QString::fromUtf8(kAuteur), QString::fromUtf8(kMoisDeSortie)));
@@ -162,14 +178,19 @@ void TCompteur::addWordsBand()
     reading_->afterButton(false, false);
 }
 
-// The panel gains the band below the design, and scales as a whole.
+// The panel gains the band below the design. A normal window grows or
+// shrinks by the band, so the digits keep their size; full screen or
+// maximised, the panel scales as a whole to fit.
 void TCompteur::showWordsBand(bool shown)
 {
     const QSize design(kDesignSize.width(), kDesignSize.height() + (shown ? NumberReading::kWordsBand : 0));
     if (design == scaler_.designSize())
         return;
+    const int band = scaler_.scaled(design.height() - scaler_.designSize().height());
     scaler_.setDesignSize(design);
     setMinimumSize(design / 2);
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        resize(width(), height() + band);
     scaler_.layout();
     showMonogram();
 }
@@ -182,13 +203,53 @@ void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 // A button was clicked, by the mouse, its mnemonic or its key.
 void TCompteur::pressed(Button b)
 {
+    const QString number = shownNumber();
+    const QString message = messagevalid->text();
     reading_->beforeButton();
     compteur::press(*this, b);
     reading_->afterButton(nombrevalide == 1, compteur::isCountingButton(b));
+
+    // What a screen reader says: the number after a validation or a step,
+    // and the message line when it gains a new text.
+    QStringList heard;
+    if (b == Button::Valider || (compteur::isCountingButton(b) && shownNumber() != number))
+        heard << (shownNumber().isEmpty() ? QStringLiteral("Aucun nombre affiché") : shownNumber());
+    if (!messagevalid->text().isEmpty() && messagevalid->text() != message)
+        heard << messagevalid->text();
     // A validated number is stepped next: the focus goes back to the first
     // counting button, where it stood at start.
+    QWidget* next = focusWidget();
     if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
-        button(Button::Ajouter)->setFocus();
+        next = button(Button::Ajouter);
+    if (!heard.isEmpty())
+        announce(next, heard.join(QStringLiteral(". ")));
+    if (next)
+        next->setFocus();
+}
+
+// Qt has no announcement for screen readers: what they do say, wherever the
+// focus is, is a new description of the focused control (or, as the focus
+// moves, its name followed by its description). So the text becomes the
+// description of the control that has the focus after the press, set before
+// the focus moves there so that it is said once; the control that had the
+// last one loses it, so that it tells nothing old when the focus comes back.
+void TCompteur::announce(QWidget* focus, const QString& text)
+{
+    if (!focus || focus == this)
+        return;
+    if (announced_ && announced_ != focus)
+        announced_->setAccessibleDescription(QString());
+    announced_ = focus;
+    focus->setAccessibleDescription(text);
+}
+
+// The number as the cells show it, in groups of three: "7 682 346".
+QString TCompteur::shownNumber() const
+{
+    QString digits;
+    for (int p = compteur::kCellCount; p >= 1; --p)
+        digits += cells_[static_cast<std::size_t>(p)]->text();
+    return groupedByThree(digits);
 }
 
 void TCompteur::resizeEvent(QResizeEvent* event)
@@ -276,17 +337,15 @@ void TCompteur::setCellText(int position, std::string_view text)
     const QString digit = fromUtf8(text);
     cell->setText(digit);
     fitToText(cell);
+    // A screen reader's review of the row reads each column with its digit.
+    const QString column = QString::fromUtf8(kCells[position - 1].column);
+    cell->setAccessibleName(digit.isEmpty() ? column : column + QStringLiteral(" : ") + digit);
 }
 
 void TCompteur::setMessageLine(std::string_view text)
 {
     messagevalid->setText(fromUtf8(text));
     fitToText(messagevalid);
-    // A screen reader says a new message at once, wherever the focus is.
-    if (!text.empty()) {
-        QAccessibleEvent alert(messagevalid, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
 }
 
 void TCompteur::setButtonEnabled(Button b, bool enabled)
@@ -296,7 +355,7 @@ void TCompteur::setButtonEnabled(Button b, bool enabled)
 
 void TCompteur::showPopup(std::string_view text)
 {
-    showPopupBox(fromUtf8(text), scale());
+    showPopupBox(this, fromUtf8(text), scale());
 }
 
 void TCompteur::Image1Click()

@@ -10,6 +10,7 @@
 #include "navy_window.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -69,6 +70,8 @@ private:
     void addWordsBand();
     void showWordsBand(bool shown);
     void pressed(compteur::Button button);
+    void announce(QWidget* focus, const QString& text);
+    QString shownNumber() const;
     void showMonogram();
     QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
@@ -86,4 +89,6 @@ private:
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     DesignScaler scaler_;
     QStringList helpFolders_;
+    // The control whose description carries the last announcement.
+    QPointer<QWidget> announced_;
 };

@@ -20,10 +20,10 @@ namespace {
 constexpr int kMarkMilliseconds = 1000;
 const QColor kMark(255, 255, 255, 100);
 // The words, in the band below the design: three lines at most, in a font
-// larger than the message line's.
+// larger than the message line's, and never smaller than it.
 constexpr int kWordsPixels = 16;
+constexpr int kLeastWordsPixels = 13;
 const QRect kWordsRect(24, 337, 396, 62);
-const QColor kWhite(255, 255, 255);
 
 // The regions: how each is named in the menu and the settings, and the
 // French its voice speaks.
@@ -53,19 +53,27 @@ QString digitAndUnits(int position, std::int64_t units, const QString& digit)
 
 } // namespace
 
+QString groupedByThree(QString digits)
+{
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
 NumberReading::NumberReading(QWidget* window, QMenu* menu, DesignScaler& scaler,
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), words_(new QLabel(window)), cells_(cells),
       fade_(new QVariantAnimation(this))
 {
     words_->setObjectName("nombreEnLettres");
-    words_->setWordWrap(true);
+    // Lines break where layoutWords() puts them, between two classes only.
+    words_->setWordWrap(false);
+    words_->setTextFormat(Qt::RichText);
     words_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette white = window->palette();
-    white.setColor(QPalette::WindowText, kWhite);
-    words_->setPalette(white);
     words_->setFont(designFont(kSansSerif, kWordsPixels, true));
     scaler.add(words_, kWordsRect, kWordsPixels);
+    // The lines are laid out again for the band's new width.
+    words_->installEventFilter(this);
 
     fade_->setObjectName("marquePas");
     fade_->setDuration(kMarkMilliseconds);
@@ -265,17 +273,65 @@ void NumberReading::describeNumber()
         window_->setAccessibleDescription(QStringLiteral("Aucun nombre affiché"));
         return;
     }
-    // Groups of three from the right, as the number is read aloud.
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    window_->setAccessibleDescription(QStringLiteral("Nombre affiché : ") + digits);
+    window_->setAccessibleDescription(QStringLiteral("Nombre affiché : ") + groupedByThree(digits));
 }
 
 void NumberReading::refreshWords()
 {
-    words_->setText(number_ >= 0 && Lettres1->isChecked()
-                        ? QString::fromStdString(compteur::nombreEnLettres(number_, orthographe(), region()))
-                        : QString());
+    parts_ = {};
+    if (number_ >= 0 && Lettres1->isChecked()) {
+        const compteur::ParClasse parts =
+            compteur::nombreEnLettresParClasse(number_, orthographe(), region());
+        for (std::size_t c = 0; c < parts.size(); ++c)
+            parts_[c] = QString::fromStdString(parts[c]);
+    }
+    // A screen reader reads the words whole, not line by line.
+    words_->setAccessibleName(parts_[0] + parts_[1] + parts_[2]);
+    layoutWords();
+}
+
+// Each class's words in its colour: on one line when they fit, else each
+// class on a line of its own, the font shrinking, down to the message
+// line's size, before one class's words would run past the band.
+void NumberReading::layoutWords()
+{
+    if ((parts_[0] + parts_[1] + parts_[2]).isEmpty()) {
+        words_->clear();
+        return;
+    }
+    QStringList lines;
+    QFont font = words_->font();
+    const int largest = font.pixelSize();
+    const int least = largest * kLeastWordsPixels / kWordsPixels;
+    for (int pixels = largest; pixels >= least; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const auto fits = [&](const QString& text) {
+            return metrics.horizontalAdvance(text) <= words_->width();
+        };
+        QString oneLine;
+        lines.clear();
+        bool eachFits = true;
+        for (std::size_t c = 0; c < parts_.size(); ++c) {
+            if (parts_[c].isEmpty())
+                continue;
+            const QString html = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                                     .arg(design::kClassColours[c].name(), parts_[c].trimmed().toHtmlEscaped());
+            oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
+            lines.append(html);
+            eachFits = eachFits && fits(parts_[c].trimmed());
+        }
+        if (fits(parts_[0] + parts_[1] + parts_[2])) {
+            lines = QStringList{oneLine};
+            break;
+        }
+        if (eachFits)
+            break;
+    }
+    words_->setText(lines.isEmpty() ? QString()
+                                    : QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                                          .arg(font.pixelSize())
+                                          .arg(lines.join(QStringLiteral("<br>"))));
 }
 
 void NumberReading::refreshVoiceEntries()
@@ -323,6 +379,11 @@ void NumberReading::paintMarks(QPainter& painter) const
 // A board has no hover: a click on a cell shows its tooltip at once.
 bool NumberReading::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == words_) {
+        if (event->type() == QEvent::Resize)
+            layoutWords();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* cell = static_cast<QLabel*>(watched);
         if (!cell->toolTip().isEmpty()) {

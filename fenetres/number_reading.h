@@ -24,6 +24,9 @@ class QPainter;
 class QVariantAnimation;
 class QWidget;
 
+// Digits in groups of three from the right, as a number is read: "7 682 346".
+QString groupedByThree(QString digits);
+
 class NumberReading : public QObject {
     Q_OBJECT
 
@@ -65,6 +68,7 @@ private:
     void restoreChoices();
     void saveChoices() const;
     void refreshWords();
+    void layoutWords();
     void refreshVoiceEntries();
     void sayNumber();
     Voice& voice();
@@ -79,6 +83,8 @@ private:
     std::array<QLabel*, 10> cells_;
     std::unique_ptr<Voice> voice_;
     std::int64_t number_ = -1;
+    // The words of each class, millions first, while they are shown.
+    std::array<QString, 3> parts_;
     std::array<QString, 10> before_;
     // What each cell's tooltip tells now: the number of its column's units
     // (-1 for none) and its digit.

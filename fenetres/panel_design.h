@@ -15,6 +15,8 @@ inline const QColor kYellow(255, 255, 0);
 inline const QColor kLime(0, 255, 0);
 inline const QColor kAqua(0, 255, 255);
 inline const QColor kRed(255, 0, 0);
+// The classes' colours, millions first.
+inline const QColor kClassColours[3] = {kYellow, kLime, kAqua};
 
 struct LabelDesc {
     const char* name;

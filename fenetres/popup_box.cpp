@@ -1,15 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup_box.h"
 
-#include <QApplication>
-#include <QLayout>
-#include <QMessageBox>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
-void showPopupBox(const QString& text, double scale)
+namespace {
+
+// Centred on its owner's screen once its size is known, just before it maps.
+class PopupBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+// The title bar's text, in bold as most window managers draw it, with room
+// for the close button, the window icon and the frame on either side.
+int titleWidth(const QMessageBox& box)
 {
-    // No parent: the box is centred on the screen, not on the window.
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return metrics.horizontalAdvance(box.windowTitle()) + 4 * button;
+}
+
+} // namespace
+
+void showPopupBox(QWidget* owner, const QString& text, double scale)
+{
+    PopupBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, owner,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowModality(Qt::ApplicationModal);
     // A plain "OK", without the picture some desktop styles put on it.
     QAbstractButton* ok = box.button(QMessageBox::Ok);
@@ -31,5 +64,10 @@ void showPopupBox(const QString& text, double scale)
         if (layout->spacing() > 0)
             layout->setSpacing(qRound(layout->spacing() * scale));
     }
+    // QMessageBox sizes itself to its text and ignores a minimum width; a
+    // spacer across its grid is the one width it keeps.
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 class QString;
+class QWidget;
 
-// Shows `text` in a modal box titled with the application's name, with one
-// "OK" and no icon, centred on the screen; its text, button and margins are
-// `scale` times their usual size. Returns once the user has closed it.
-void showPopupBox(const QString& text, double scale);
+// Shows `text` in a dialog of `owner`, modal, titled with the application's
+// name, with one "OK", no icon and no minimise or maximise button, at least
+// as wide as its title and centred on the screen that holds `owner`; its
+// text, button and margins are `scale` times their usual size. Returns once
+// the user has closed it.
+void showPopupBox(QWidget* owner, const QString& text, double scale);

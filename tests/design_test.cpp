@@ -33,7 +33,8 @@ private slots:
     void panelScalesWithTheWindow_data();
     void panelScalesWithTheWindow();
     void accessibleNamesAndNumber();
-    void messageLineIsAnnounced();
+    void screenReaderHearsEachStep_data();
+    void screenReaderHearsEachStep();
     void picturesAreSharpAtTheScreensDensity();
 };
 
@@ -297,10 +298,13 @@ void DesignTest::accessibleNamesAndNumber()
     keyNumber("1");
     for (int i = 0; i < 6; ++i)
         click("zero");
-    // While keying, each cell's description is its digit.
+    // While keying, each cell's name is its column with its digit, for a
+    // screen reader's review of the row; its description is the digit.
     for (int p = 1; p <= 9; ++p) {
         QLabel* cell = label(kCellNames[p - 1]);
-        QCOMPARE(text(cell, QAccessible::Name), QString::fromUtf8(columns[p - 1]));
+        const QString digit = p <= 6 ? QString("0") : p == 7 ? QString("1") : QString();
+        QCOMPARE(text(cell, QAccessible::Name),
+                 QString::fromUtf8(columns[p - 1]) + (digit.isEmpty() ? "" : " : " + digit));
         QCOMPARE(text(cell, QAccessible::Description),
                  p <= 6 ? QString("0") : p == 7 ? QString("1") : QString("vide"));
     }
@@ -318,33 +322,63 @@ void DesignTest::accessibleNamesAndNumber()
     QCOMPARE(text(window.get(), QAccessible::Description),
              QString::fromUtf8("Nombre affiché : 999 999"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Description), QString("vide"));
+    QCOMPARE(text(label("Udemillions"), QAccessible::Name), QString::fromUtf8("unités de millions"));
+    QCOMPARE(text(label("Udemille"), QAccessible::Name), QString::fromUtf8("unités de mille : 9"));
+    // The main window is a window named by its title, not a filler.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
 }
 
 namespace {
-std::vector<std::pair<QObject*, QAccessible::Event>> gAccessibleEvents;
+// The descriptions that buttons took while a screen reader listened.
+QStringList gHeard;
 void recordAccessibleEvent(QAccessibleEvent* event)
 {
-    gAccessibleEvents.emplace_back(event->object(), event->type());
+    auto* button = qobject_cast<QPushButton*>(event->object());
+    if (event->type() == QAccessible::DescriptionChanged && button && !button->accessibleDescription().isEmpty())
+        gHeard << button->objectName() + ": " + button->accessibleDescription();
 }
 } // namespace
 
-void DesignTest::messageLineIsAnnounced()
+void DesignTest::screenReaderHearsEachStep_data()
 {
-    gAccessibleEvents.clear();
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("heard");
+    const QString start = QStringLiteral("Entrer et valider le nombre !");
+    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{"Raz: " + start};
+    QTest::newRow("validated") << QStringList{"Raz", "sept", "un", "deux", "zero", "Valider"}
+                               << QStringList{"Raz: " + start, "Ajouter: 7 120"};
+    QTest::newRow("validated empty")
+        << QStringList{"Raz", "Valider"}
+        << QStringList{"Raz: " + start, QString::fromUtf8("Ajouter: Aucun nombre affiché. Entrer un nombre !")};
+    QTest::newRow("steps") << QStringList{"Raz", "neuf", "Valider", "Suivant", "Retrancher", "Retrancher"}
+                           << QStringList{"Raz: " + start, "Ajouter: 9", "Ajouter: 10", "Ajouter: 9",
+                                          "Ajouter: 8"};
+    // A refusal is its pop-up's to say; the number has not changed.
+    QTest::newRow("refused") << QStringList{"Raz", "zero", "Valider", "Precedent"}
+                             << QStringList{"Raz: " + start, "Ajouter: 0"};
+}
+
+// What a screen reader says after each press: the text becomes the focused
+// button's description, once a press.
+void DesignTest::screenReaderHearsEachStep()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, heard);
+    gHeard.clear();
     // As when a screen reader is listening.
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
     QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
-    click("Raz");
-    click("Valider");
+    // Raz takes the focus when the counting buttons go grey; Valider gives it
+    // to "&Ajouter 1".
+    for (const QString& name : buttons)
+        button(qPrintable(name))->click();
     QAccessible::installUpdateHandler(previous);
     platform->setActive(false);
-    int alerts = 0;
-    for (const auto& [object, type] : gAccessibleEvents)
-        alerts += object == label("messagevalid") && type == QAccessible::Alert;
-    // "Entrer et valider le nombre !", then "Entrer un nombre !".
-    QCOMPARE(alerts, 2);
+    QCOMPARE(gHeard, heard);
 }
 
 void DesignTest::picturesAreSharpAtTheScreensDensity()

@@ -203,6 +203,35 @@ std::string brokenRule(std::int64_t n, const std::string& words, Orthographe ort
     return {};
 }
 
+// Each class's part reads back as that class's value, with nothing of another
+// class in it, and the parts together are the whole number's words.
+void expectClasses(std::int64_t n, const std::string& words, const ParClasse& parts)
+{
+    ASSERT_EQ(parts[0] + parts[1] + parts[2], words);
+    const std::int64_t values[] = {n / 1'000'000 * 1'000'000, n / 1000 % 1000 * 1000, n % 1000};
+    for (std::size_t c = 0; c < parts.size(); ++c) {
+        std::string part = parts[c];
+        // The space or hyphen that joins it to the next part.
+        if (c < 2 && !part.empty() && (part.back() == ' ' || part.back() == '-'))
+            part.pop_back();
+        if (part.empty())
+            ASSERT_TRUE(values[c] == 0 && (c < 2 || n != 0)) << n << " class " << c;
+        else
+            ASSERT_EQ(readBack(part), values[c]) << n << " \"" << parts[c] << '"';
+    }
+}
+
+TEST(LettresParClasse, EndsWithTheJoinToTheNextClass)
+{
+    EXPECT_EQ(nombreEnLettresParClasse(797'797'797, R, FR),
+              (ParClasse{"sept-cent-quatre-vingt-dix-sept millions ",
+                         "sept-cent-quatre-vingt-dix-sept-mille-", "sept-cent-quatre-vingt-dix-sept"}));
+    EXPECT_EQ(nombreEnLettresParClasse(80'080'080, T, FR),
+              (ParClasse{"quatre-vingts millions ", "quatre-vingt mille ", "quatre-vingts"}));
+    EXPECT_EQ(nombreEnLettresParClasse(2'001'000, R, CH), (ParClasse{"deux millions ", "mille", ""}));
+    EXPECT_EQ(nombreEnLettresParClasse(0, T, BE), (ParClasse{"", "", "zéro"}));
+}
+
 // Every number below 200 000, every round thousand and million, and 200 000
 // numbers drawn from the whole range, in both spellings and three regions.
 TEST(LettresCheck, ReadsBackAndKeepsTheRules)
@@ -229,6 +258,7 @@ TEST(LettresCheck, ReadsBackAndKeepsTheRules)
                 ASSERT_EQ(readBack(words), n) << '"' << words << '"';
                 const std::string broken = brokenRule(n, words, o, r);
                 ASSERT_TRUE(broken.empty()) << n << " \"" << words << "\": " << broken;
+                expectClasses(n, words, nombreEnLettresParClasse(n, o, r));
                 ++checked;
             }
         }

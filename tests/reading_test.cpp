@@ -3,7 +3,10 @@
 // spellings and three regions, aloud through a recording voice (and the real
 // engine where one is installed), each cell's digit and number of units, the
 // cells a step changed, and the choices kept for the next start.
+#include "compteur/lettres.h"
 #include "window_fixture.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 class ReadingTest : public WindowFixture {
@@ -20,8 +25,8 @@ class ReadingTest : public WindowFixture {
 private slots:
     void wordsFollowTheNumber_data();
     void wordsFollowTheNumber();
-    void wordsBandIsNeverClipped_data();
-    void wordsBandIsNeverClipped();
+    void wordsBreakOnlyBetweenClasses_data();
+    void wordsBreakOnlyBetweenClasses();
     void cellsTellDigitAndUnits();
     void stepMarksTheCellsItChanged();
     void readsAloudInTheRegionsVoice();
@@ -39,7 +44,8 @@ private:
     }
     // Clicks: "e" Raz, a digit its key, "v" Valider, "+" Ajouter, "-" Retrancher.
     void press(const QString& keys);
-    QString words() const { return label("nombreEnLettres")->text(); }
+    // The words as a screen reader reads them, whole.
+    QString words() const { return label("nombreEnLettres")->accessibleName(); }
     void openAndCloseMenu();
 };
 
@@ -107,45 +113,80 @@ void ReadingTest::wordsFollowTheNumber()
     QCOMPARE(words(), QString());
 }
 
-void ReadingTest::wordsBandIsNeverClipped_data()
+void ReadingTest::wordsBreakOnlyBetweenClasses_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("design") << QSize(444, 339);
     QTest::newRow("board") << QSize(1280, 800);
 }
 
-// The longest numbers, in every spelling and region, fit in three lines of
-// the band, in a font at least the message line's; the panel shrinks to make
-// room and comes back to the design when the words are hidden.
-void ReadingTest::wordsBandIsNeverClipped()
+// The longest numbers and one with empty classes, in every spelling and
+// region: each line is the whole number or one class's words, each class in
+// its colour, in a font at least the message line's, inside the band. A
+// normal window grows by the band, and the digits keep their size.
+void ReadingTest::wordsBreakOnlyBetweenClasses()
 {
     QFETCH(QSize, size);
     window->resize(size);
-    const double before = window->scale();
+    const double scale = window->scale();
+    const QRect ajouter = button("Ajouter")->geometry();
     action("Lettres1")->trigger();
-    QVERIFY(window->scale() < before);
+    // The band's height is rounded to whole pixels: the scale stays within that.
+    QVERIFY(qAbs(window->scale() - scale) < 1.0 / size.height());
+    QCOMPARE(button("Ajouter")->geometry().size(), ajouter.size());
+    QCOMPARE(window->height(), size.height() + qRound(64 * scale));
     QLabel* band = label("nombreEnLettres");
-    QVERIFY(band->geometry().top() > button("Ajouter")->geometry().bottom());
+    QVERIFY(band->geometry().top() > ajouter.bottom());
     QVERIFY(band->geometry().bottom() <= window->height());
-    QVERIFY(band->font().pixelSize() >= label("messagevalid")->font().pixelSize());
-    for (const char* number : {"777777777", "797797797", "377377377"}) {
+    const QColor colours[] = {Qt::yellow, Qt::green, Qt::cyan};
+    for (const int number : {777'777'777, 797'797'797, 80'080'080}) {
         press(QStringLiteral("e%1v").arg(number));
         for (const char* spelling : {"OrthographeRectifiee1", "OrthographeTraditionnelle1"}) {
             for (const char* region : {"RegionFrance1", "RegionBelgique1", "RegionSuisse1"}) {
                 action(spelling)->trigger();
                 action(region)->trigger();
-                const QRect needed = band->fontMetrics().boundingRect(
-                    QRect(0, 0, band->width(), 10000), Qt::TextWordWrap, words());
-                const QString what = QStringLiteral("%1 %2 %3: %4").arg(number, spelling, region, words());
-                QVERIFY2(needed.height() <= band->height(), qPrintable(what));
-                QVERIFY2(needed.height() <= 3 * band->fontMetrics().lineSpacing(), qPrintable(what));
+                const auto parts = compteur::nombreEnLettresParClasse(
+                    number, action("OrthographeRectifiee1")->isChecked() ? compteur::Orthographe::Rectifiee
+                                                                        : compteur::Orthographe::Traditionnelle,
+                    action("RegionFrance1")->isChecked()     ? compteur::Region::France
+                    : action("RegionBelgique1")->isChecked() ? compteur::Region::Belgique
+                                                             : compteur::Region::Suisse);
+                const QString what = QStringLiteral("%1 %2 %3").arg(number).arg(spelling, region);
+                QTextDocument document;
+                document.setHtml(band->text());
+                int lines = 0;
+                int pixels = 0;
+                for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                    for (auto it = block.begin(); !it.atEnd(); ++it) {
+                        const QTextFragment fragment = it.fragment();
+                        const QString text = fragment.text().trimmed();
+                        if (text.isEmpty())
+                            continue;
+                        const auto c = std::find_if(parts.begin(), parts.end(), [&](const std::string& part) {
+                            return QString::fromStdString(part).trimmed() == text;
+                        });
+                        QVERIFY2(c != parts.end(), qPrintable(what + ": " + text));
+                        QCOMPARE(fragment.charFormat().foreground().color(), colours[c - parts.begin()]);
+                        pixels = fragment.charFormat().font().pixelSize();
+                    }
+                    QFont font = band->font();
+                    font.setPixelSize(pixels);
+                    for (const QString& line : block.text().split(QChar::LineSeparator)) {
+                        QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= band->width(), qPrintable(what));
+                        ++lines;
+                    }
+                }
+                QVERIFY2(lines == 1 || lines == 3, qPrintable(what));
+                QVERIFY2(pixels >= label("messagevalid")->font().pixelSize(), qPrintable(what));
+                QFont font = band->font();
+                font.setPixelSize(pixels);
+                QVERIFY2(lines * QFontMetrics(font).lineSpacing() <= band->height(), qPrintable(what));
             }
         }
     }
     action("Lettres1")->trigger();
-    QCOMPARE(window->scale(), before);
-    if (size == QSize(444, 339))
-        QCOMPARE(button("Ajouter")->geometry(), QRect(296, 241, 113, 33));
+    QCOMPARE(window->height(), size.height());
+    QCOMPARE(button("Ajouter")->geometry(), ajouter);
 }
 
 void ReadingTest::cellsTellDigitAndUnits()
@@ -315,8 +356,8 @@ void ReadingTest::choicesAreKept()
         QVERIFY2(action(name)->isChecked(), name);
     QVERIFY(!action("RegionFrance1")->isChecked());
     QVERIFY(label("nombreEnLettres")->isVisible());
-    // The window's size and place at start stay the design's.
-    QCOMPARE(window->size(), QSize(444, 339));
+    // The window starts at the design's place and size, with the band below.
+    QCOMPARE(window->size(), QSize(444, 339 + 64));
     QCOMPARE(window->pos(), QPoint(197, 120));
     press("e80v");
     QCOMPARE(words(), QString("huitante"));
