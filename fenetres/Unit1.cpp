@@ -5,6 +5,7 @@
 #include "compteur/buttons.h"
 #include "focus_ring_button.h"
 #include "help_file.h"
+#include "help_opener.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "menu_entry.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,7 +27,6 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QToolTip>
-#include <QUrl>
 
 #include <map>
 
@@ -362,6 +361,19 @@ void TCompteur::Image1Click()
 {
     if (!Form3)
         return;
+    // At the panel's scale, as the pop-ups, and over the panel, wherever
+    // the window manager would have put it.
+    if (!Form3->isVisible()) {
+        Form3->resize(Form3->sizeHint() * scale());
+        // A hidden window's frame is not known yet: it will be as this one's.
+        const QRect inner = geometry();
+        const QRect outer = frameGeometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        QRect placed(QPoint(), Form3->size().grownBy(frame));
+        placed.moveCenter(outer.center());
+        Form3->move(placed.topLeft());
+    }
     Form3->show();
     Form3->raise();
     Form3->activateWindow();
@@ -369,14 +381,18 @@ void TCompteur::Image1Click()
 
 void TCompteur::Aide1Click()
 {
-    const QString help = findHelpFile(helpFolders_.isEmpty() ? helpFolders() : helpFolders_);
-    if (!help.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-        return;
     // Nothing found, or nothing on this desktop opens it: the help compiled
     // into the program, in a window of its own.
-    if (!FormAide)
-        FormAide = new HelpWindow(this);
-    FormAide->showScaled(scale());
+    const auto ownHelp = [this] {
+        if (!FormAide)
+            FormAide = new HelpWindow(this);
+        FormAide->showScaled(scale());
+    };
+    const QString help = findHelpFile(helpFolders_.isEmpty() ? helpFolders() : helpFolders_);
+    if (help.isEmpty())
+        ownHelp();
+    else
+        openWithDesktop(help, this, ownHelp);
 }
 
 bool TCompteur::eventFilter(QObject* watched, QEvent* event)

@@ -33,7 +33,6 @@ TForm3::TForm3(QWidget* owner)
 {
     setObjectName("Form3");
     setWindowTitle("Auteur");
-    move(256, 166);
     resize(kForm3Size);
     setFont(designFont(kSansSerif, kWindowFontPixels));
     // Only the main window keeps the program running.
@@ -53,6 +52,11 @@ TForm3::TForm3(QWidget* owner)
     Button1->setFocus();
     scaler_.add(Button1, {58, 109, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+QSize TForm3::sizeHint() const
+{
+    return kForm3Size;
 }
 
 void TForm3::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,8 @@ public:
     explicit TForm3(QWidget* owner = nullptr);
 
     void Button1Click();
+    // The design's size, which the window scales from.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

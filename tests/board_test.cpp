@@ -36,6 +36,8 @@ private slots:
     void popupAndMenuScaleWithThePanel();
     void fullScreenInAndOut();
     void authorWindowFromTheMenu();
+    void authorWindowAtThePanelsScale_data();
+    void authorWindowAtThePanelsScale();
     void helpWindowWhenNoFileIsFound();
     void helpWindowWhenTheDesktopCannotOpenIt();
 
@@ -78,6 +80,14 @@ void BoardTest::popupAndMenuScaleWithThePanel()
     QCOMPARE(popups[0].title, QString("Numerilo"));
     QCOMPARE(popups[0].buttons, QStringList{"OK"});
     QVERIFY(popups[0].modal);
+    // A dialog of the main window's, with no minimise or maximise button,
+    // wider than its title and centred on the main window's screen.
+    QCOMPARE(popups[0].owner, static_cast<QWidget*>(window.get()));
+    QVERIFY(popups[0].flags.testFlag(Qt::Dialog));
+    QVERIFY(!popups[0].flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!popups[0].flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(popups[0].width > QFontMetrics(QApplication::font()).horizontalAdvance("Numerilo"));
+    QCOMPARE(popups[0].centre, window->screen()->availableGeometry().center());
     qInfo("pop-up at the design size: text %.0f px, OK %dx%d, margin %d; at twice: %.0f px, "
           "%dx%d, %d",
           design.fontPixels, design.okButton.width(), design.okButton.height(), design.leftMargin,
@@ -138,6 +148,29 @@ void BoardTest::authorWindowFromTheMenu()
     }
 }
 
+// The author window opens at the panel's scale, centred on the main window.
+void BoardTest::authorWindowAtThePanelsScale_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::newRow("design") << QSize(444, 339);
+    QTest::newRow("twice") << QSize(888, 678);
+}
+
+void BoardTest::authorWindowAtThePanelsScale()
+{
+    QFETCH(QSize, panel);
+    window->resize(panel);
+    const double scale = window->scale();
+    action("Auteur1")->trigger();
+    QVERIFY(author->isVisible());
+    QCOMPARE(author->size(), QSize(191, 181) * scale);
+    // Centred to the pixel, halves rounding either way.
+    QVERIFY((author->frameGeometry().center() - window->frameGeometry().center()).manhattanLength() <= 2);
+    auto* credit = author->findChild<QLabel*>("Label2");
+    QCOMPARE(credit->font().pixelSize(), qRound(11 * scale));
+    QCOMPARE(author->findChild<QPushButton*>("Button1")->size(), QSize(75, 25) * scale);
+}
+
 QWidget* BoardTest::helpWindow() const
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -167,8 +200,7 @@ void BoardTest::helpWindowWhenNoFileIsFound()
     QVERIFY(!help->isVisible());
 }
 
-// With no handler for file URLs the offscreen desktop opens nothing, and
-// says so: openUrl returns false.
+// The help file is found, but the desktop has nothing to open it with.
 void BoardTest::helpWindowWhenTheDesktopCannotOpenIt()
 {
     QTemporaryDir withHelp;
@@ -176,13 +208,15 @@ void BoardTest::helpWindowWhenTheDesktopCannotOpenIt()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     window->setHelpFolders({withHelp.path()});
-    QDesktopServices::unsetUrlHandler("file");
-    QVERIFY(!QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName())));
-
+#if defined(Q_OS_WIN)
+    QSKIP("Windows' shell opens any text file, with Notepad at the least");
+#endif
+    // xdg-open starts, and exits 3: no viewer for the file.
+    setOpenerStatus(3);
     window->findChild<QAction*>("Aide1")->trigger();
-    QWidget* help = helpWindow();
-    QVERIFY(help && help->isVisible());
-    QCOMPARE(qobject_cast<QPlainTextEdit*>(help)->font().pixelSize(), 13);
+    QTRY_VERIFY(helpWindow() && helpWindow()->isVisible());
+    QCOMPARE(openedByDesktop().size(), 1);
+    QCOMPARE(qobject_cast<QPlainTextEdit*>(helpWindow())->font().pixelSize(), 13);
 }
 
 QTEST_MAIN(BoardTest)

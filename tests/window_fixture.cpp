@@ -15,6 +15,19 @@ void WindowFixture::initTestCase()
     // native settings are the registry that every test would share.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+#if defined(Q_OS_UNIX)
+    // An xdg-open that writes down what it is asked to open and exits with
+    // the status written beside it.
+    QFile opener(openerFolder.filePath("xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\n"
+                 "here=$(dirname \"$0\")\n"
+                 "printf '%s\\n' \"$1\" >> \"$here/opened\"\n"
+                 "exit $(cat \"$here/status\")\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(openerFolder.path()) + ':' + qgetenv("PATH"));
+#endif
     qApp->installEventFilter(this);
 }
 
@@ -31,6 +44,8 @@ void WindowFixture::init()
     voiceMissing.clear();
     whilePopupOpen = nullptr;
     opened.clear();
+    QFile::remove(openerFolder.filePath("opened"));
+    setOpenerStatus(0);
     QDesktopServices::setUrlHandler("file", this, "openUrl");
     window->show();
     window->activateWindow();
@@ -52,21 +67,48 @@ bool WindowFixture::eventFilter(QObject* watched, QEvent* event)
     if (!box || event->type() != QEvent::Show || !window)
         return false;
     PopupSeen seen{box->text(), box->windowTitle(), {}, box->icon(),
-                   box->windowModality() != Qt::NonModal, {}};
+                   box->windowModality() != Qt::NonModal, {}, box->parentWidget(),
+                   box->windowFlags(), 0, {}};
     for (QAbstractButton* b : box->buttons())
         seen.buttons.append(b->text().remove('&') + (b->icon().isNull() ? "" : " (icon)"));
     for (const char* name : kButtonNames)
         seen.enabled[name] = button(name)->isEnabled();
     popups.push_back(seen);
+    const std::size_t index = popups.size() - 1;
     QMetaObject::invokeMethod(
         box,
-        [this, box] {
+        [this, box, index] {
+            popups[index].width = box->width();
+            popups[index].centre = box->frameGeometry().center();
             if (whilePopupOpen)
                 whilePopupOpen();
             box->button(QMessageBox::Ok)->click();
         },
         Qt::QueuedConnection);
     return false;
+}
+
+QList<QUrl> WindowFixture::openedByDesktop() const
+{
+#if defined(Q_OS_UNIX)
+    QFile log(openerFolder.filePath("opened"));
+    QList<QUrl> files;
+    if (log.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (!line.isEmpty())
+                files.append(QUrl::fromLocalFile(QFile::decodeName(line)));
+    }
+    return files;
+#else
+    return opened;
+#endif
+}
+
+void WindowFixture::setOpenerStatus(int status)
+{
+    QFile file(openerFolder.filePath("status"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(status)) < 0)
+        qFatal("cannot write the opener's status");
 }
 
 QPushButton* WindowFixture::button(const char* name) const

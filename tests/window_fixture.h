@@ -39,6 +39,11 @@ struct PopupSeen {
     bool modal;
     // Each button's enabled flag while the box was open.
     std::map<QString, bool> enabled;
+    QWidget* owner;
+    Qt::WindowFlags flags;
+    int width;
+    // The centre of its frame once it is shown.
+    QPoint centre;
 };
 
 // What the program asked the voice to say, and in which French.
@@ -76,6 +81,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* button(const char* name) const;
+    // The files the desktop was asked to open, in order.
+    QList<QUrl> openedByDesktop() const;
+    // The desktop's opener starts, and exits with `status`.
+    void setOpenerStatus(int status);
     QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
     // The register as it reads, highest position first.
     QString shown() const;
@@ -84,6 +93,8 @@ protected:
     void keyNumber(const char* digits);
 
     QTemporaryDir settingsFolder;
+    // Holds the desktop opener of the tests' own, first on PATH.
+    QTemporaryDir openerFolder;
     std::unique_ptr<TCompteur> window;
     std::unique_ptr<TForm3> author;
     std::vector<PopupSeen> popups;

@@ -181,7 +181,9 @@ void WindowTest::helpOpensTheFileFound()
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(aide).center());
 
     const QUrl expected = QUrl::fromLocalFile(QFileInfo(help).absoluteFilePath());
-    QCOMPARE(opened, (QList<QUrl>{expected, expected}));
+    // The desktop's opener runs apart: its answer comes when it exits.
+    QTRY_COMPARE(openedByDesktop(), (QList<QUrl>{expected, expected}));
+    QCOMPARE(window->findChild<QWidget*>("FormAide"), nullptr);
 }
 
 void WindowTest::authorWindowShowsAndHides()
