@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "announcement.h"
 #include "application.h"
 #include "compteur/buttons.h"
 #include "focus_ring_button.h"
@@ -82,6 +83,7 @@ TCompteur::TCompteur(QWidget* parent)
     addButtons();
     addMenu();
     addWordsBand();
+    annonce_ = new Announcement(this);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -208,38 +210,21 @@ void TCompteur::pressed(Button b)
     compteur::press(*this, b);
     reading_->afterButton(nombrevalide == 1, compteur::isCountingButton(b));
 
+    // A validated number is stepped next: the focus goes back to the first
+    // counting button, where it stood at start.
+    if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
+        button(Button::Ajouter)->setFocus();
+
     // What a screen reader says: the number after a validation or a step,
-    // and the message line when it gains a new text.
+    // and the message line when it gains a new text. After the focus has
+    // moved, so that it is said after the focused button, not cut by it.
     QStringList heard;
     if (b == Button::Valider || (compteur::isCountingButton(b) && shownNumber() != number))
         heard << (shownNumber().isEmpty() ? QStringLiteral("Aucun nombre affiché") : shownNumber());
     if (!messagevalid->text().isEmpty() && messagevalid->text() != message)
         heard << messagevalid->text();
-    // A validated number is stepped next: the focus goes back to the first
-    // counting button, where it stood at start.
-    QWidget* next = focusWidget();
-    if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
-        next = button(Button::Ajouter);
     if (!heard.isEmpty())
-        announce(next, heard.join(QStringLiteral(". ")));
-    if (next)
-        next->setFocus();
-}
-
-// Qt has no announcement for screen readers: what they do say, wherever the
-// focus is, is a new description of the focused control (or, as the focus
-// moves, its name followed by its description). So the text becomes the
-// description of the control that has the focus after the press, set before
-// the focus moves there so that it is said once; the control that had the
-// last one loses it, so that it tells nothing old when the focus comes back.
-void TCompteur::announce(QWidget* focus, const QString& text)
-{
-    if (!focus || focus == this)
-        return;
-    if (announced_ && announced_ != focus)
-        announced_->setAccessibleDescription(QString());
-    announced_ = focus;
-    focus->setAccessibleDescription(text);
+        annonce_->announce(heard.join(QStringLiteral(". ")));
 }
 
 // The number as the cells show it, in groups of three: "7 682 346".

@@ -10,12 +10,12 @@
 #include "navy_window.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
 
 #include <array>
 #include <memory>
 
+class Announcement;
 class HelpWindow;
 class NumberReading;
 class Voice;
@@ -70,7 +70,6 @@ private:
     void addWordsBand();
     void showWordsBand(bool shown);
     void pressed(compteur::Button button);
-    void announce(QWidget* focus, const QString& text);
     QString shownNumber() const;
     void showMonogram();
     QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
@@ -89,6 +88,5 @@ private:
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     DesignScaler scaler_;
     QStringList helpFolders_;
-    // The control whose description carries the last announcement.
-    QPointer<QWidget> announced_;
+    Announcement* annonce_ = nullptr;
 };

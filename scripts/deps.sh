@@ -8,6 +8,7 @@ numerilo_packages=(
     qt6-speech-dev qt6-declarative-dev
     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev file lintian
+    orca at-spi2-core dbus xvfb xauth openbox xdotool
 )
 
 numerilo_install_missing() {

@@ -331,13 +331,15 @@ void DesignTest::accessibleNamesAndNumber()
 }
 
 namespace {
-// The descriptions that buttons took while a screen reader listened.
+// The notifications shown while a screen reader listened, by their text.
 QStringList gHeard;
 void recordAccessibleEvent(QAccessibleEvent* event)
 {
-    auto* button = qobject_cast<QPushButton*>(event->object());
-    if (event->type() == QAccessible::DescriptionChanged && button && !button->accessibleDescription().isEmpty())
-        gHeard << button->objectName() + ": " + button->accessibleDescription();
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(event->object());
+    if (face && face->role() == QAccessible::Notification)
+        gHeard << face->text(QAccessible::Name);
 }
 } // namespace
 
@@ -346,22 +348,21 @@ void DesignTest::screenReaderHearsEachStep_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("heard");
     const QString start = QStringLiteral("Entrer et valider le nombre !");
-    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{"Raz: " + start};
+    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start};
     QTest::newRow("validated") << QStringList{"Raz", "sept", "un", "deux", "zero", "Valider"}
-                               << QStringList{"Raz: " + start, "Ajouter: 7 120"};
+                               << QStringList{start, "7 120"};
     QTest::newRow("validated empty")
         << QStringList{"Raz", "Valider"}
-        << QStringList{"Raz: " + start, QString::fromUtf8("Ajouter: Aucun nombre affiché. Entrer un nombre !")};
+        << QStringList{start, QString::fromUtf8("Aucun nombre affiché. Entrer un nombre !")};
     QTest::newRow("steps") << QStringList{"Raz", "neuf", "Valider", "Suivant", "Retrancher", "Retrancher"}
-                           << QStringList{"Raz: " + start, "Ajouter: 9", "Ajouter: 10", "Ajouter: 9",
-                                          "Ajouter: 8"};
+                           << QStringList{start, "9", "10", "9",
+                                          "8"};
     // A refusal is its pop-up's to say; the number has not changed.
     QTest::newRow("refused") << QStringList{"Raz", "zero", "Valider", "Precedent"}
-                             << QStringList{"Raz: " + start, "Ajouter: 0"};
+                             << QStringList{start, "0"};
 }
 
-// What a screen reader says after each press: the text becomes the focused
-// button's description, once a press.
+// What a screen reader says after each press, once a press at the most.
 void DesignTest::screenReaderHearsEachStep()
 {
     QFETCH(QStringList, buttons);
@@ -372,8 +373,6 @@ void DesignTest::screenReaderHearsEachStep()
     QVERIFY(platform);
     platform->setActive(true);
     QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
-    // Raz takes the focus when the counting buttons go grey; Valider gives it
-    // to "&Ajouter 1".
     for (const QString& name : buttons)
         button(qPrintable(name))->click();
     QAccessible::installUpdateHandler(previous);

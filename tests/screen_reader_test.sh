@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a blind pupil hears: the real screen reader, Orca, on a private X
+# server, session bus and accessibility bus, with its own speech server,
+# while keys are typed into Numerilo; then what Orca sent to speech, read in
+# its debug log. Everything started here is stopped here, by its PID.
+# Usage: screen_reader_test.sh NUMERILO [KEEP_FOLDER]
+set -uo pipefail
+program=$1
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in Xvfb openbox dbus-daemon orca speech-dispatcher xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+keep=${2:-}
+T=${keep:-$(mktemp -d)}
+mkdir -p "$T"
+export XDG_RUNTIME_DIR=$T/run XDG_CONFIG_HOME=$T/config XDG_DATA_HOME=$T/data XDG_CACHE_HOME=$T/cache HOME=$T/home
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+pids=()
+cleanup() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    # speech-dispatcher takes a moment to end; nothing is left behind.
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null
+    done
+    [ -n "$keep" ] || rm -rf "$T"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
+# Waits up to 20 s for a command to succeed.
+until_true() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+display=:$((200 + $$ % 500))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+until_true test -e "/tmp/.X11-unix/X${display#:}" || skip "Xvfb did not start"
+
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$T/bus" 4>"$T/bus.pid" || skip "no session bus"
+pids+=("$(cat "$T/bus.pid")")
+export DBUS_SESSION_BUS_ADDRESS=$(cat "$T/bus")
+# A window manager gives the window the focus, as on a desktop.
+openbox >/dev/null 2>&1 &
+pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+a11yBus() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+until_true a11yBus || skip "the accessibility bus did not start"
+# Its voices play to ALSA's null device: no sound card is needed, and
+# nothing waits on one.
+cp -r /etc/speech-dispatcher "$T/speechd"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' >>"$T/speechd/speechd.conf"
+speech-dispatcher -s -t 0 -C "$T/speechd" -c unix_socket -S "$T/speech" -L "$T" >/dev/null 2>&1 &
+pids+=($!)
+export SPEECHD_ADDRESS=unix_socket:$T/speech
+until_true test -S "$T/speech" || skip "speech-dispatcher did not start"
+
+log=$T/orca.log
+# Orca writes its debug output through a buffer, at once only to a terminal:
+# script gives it one and copies each line to the log as it comes.
+script -q -f -e -c "orca --replace --disable braille -u '$T/orca' --debug-file /dev/stdout" "$log" \
+    >/dev/null 2>&1 </dev/null &
+pids+=($!)
+until_true grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || skip "Orca did not start"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+pids+=($!)
+until_true grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)" "$log" || { echo "FAIL: Orca never heard the window"; exit 1; }
+
+spoken() { grep -o "SPEECH OUTPUT: '[^']*'" "$log" | sed "s/SPEECH OUTPUT: '//; s/'$//"; }
+# Types the keys, then waits until Orca has said `expected`.
+typeAndHear() {
+    local expected=$1
+    shift
+    xdotool key --delay 50 "$@"
+    until_true grep -q "SPEECH OUTPUT: '[^']*$expected" "$log"
+}
+failed=0
+check() {
+    if ! typeAndHear "$@"; then
+        echo "FAIL: after '${*:2}', Orca never said '$1'"
+        failed=1
+    fi
+}
+check "Entrer et valider le nombre !" e
+check "768 249 351" 7 6 8 2 4 9 3 5 1 Return
+check "768 249 352" space
+check "768 249 351" minus
+# A held key: every step is said, none twice.
+check "768 249 361" plus plus plus plus plus plus plus plus plus plus
+
+echo "Orca said, in order:"
+spoken | sed 's/^/  /'
+for number in "768 249 351" "768 249 352" "768 249 361"; do
+    times=$(spoken | grep -c "^$number\$")
+    [ "$times" -le 2 ] || { echo "FAIL: '$number' said $times times"; failed=1; }
+done
+[ "$failed" -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit "$failed"
