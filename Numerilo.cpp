@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     const Options options = readCommandLine(argc, argv);
     exitCleanlyWithoutDisplay();
     QApplication app(argc, argv);
+    displayReached();
     initialiserApplication();
 
     TCompteur Compteur;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "command_line.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QImageReader>
 
 void initialiserApplication()
 {
-    // The display is reached: Qt's messages go their usual way again.
-    qInstallMessageHandler(nullptr);
     // The pictures are compiled into a static library: register them by hand.
     Q_INIT_RESOURCE(numerilo);
     // Not the display name: Qt would append it to every window title.
@@ -27,6 +27,7 @@ void initialiserApplication()
     QApplication::setWindowIcon(icon);
     QFont::insertSubstitutions(kSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions(kRockwell, {"Roboto Slab", "DejaVu Serif"});
+    installQtFrench();
 }
 
 QIcon artwork(const QString& name)

@@ -5,25 +5,84 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Qt's own options, which QApplication reads after us: accepted here and
+// left out of the help. Those in the first list take a value.
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "style", "stylesheet", "display", "geometry", "title", "session", "name",
+    "font", "fn", "bg", "background", "fg", "foreground", "btn", "button", "visual", "ncols", "cmap",
+};
+const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "qwindowalwaysontop"};
+
+void fail(const QString& message)
+{
+    std::fprintf(stderr, "Numerilo : %s\n", qPrintable(message));
+    std::fputs(qPrintable(QString::fromUtf8("Essayez « Numerilo --help » pour en savoir plus.\n")), stderr);
+    std::exit(2);
+}
+
+} // namespace
+
+void installQtFrench()
+{
+#ifdef NUMERILO_QT_FRENCH_COMPILED_IN
+    // Compiled into a static library: registered by hand.
+    Q_INIT_RESOURCE(qt_french);
+#endif
+    static QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qtFrench.load(QStringLiteral(":/qtbase_fr.qm")))
+        QCoreApplication::installTranslator(&qtFrench);
+}
 
 Options readCommandLine(int argc, char* argv[])
 {
     // A core application of its own: the windows' one needs a display.
     QCoreApplication core(argc, argv);
+    installQtFrench();
     QCoreApplication::setApplicationName(kTitreApplication);
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
     QCommandLineParser parser;
+    // "-platform xcb", as every Qt program reads it, not "-p -l -a …".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromUtf8(
         "Compte et décompte unité par unité dans le tableau de numération."));
-    parser.addHelpOption();
+    // Our own --help: Qt's adds --help-all, which lists options of Qt's that
+    // mean nothing here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QString::fromUtf8("Affiche cette aide."));
+    parser.addOption(help);
     parser.addVersionOption();
     const QCommandLineOption pleinEcran(QStringLiteral("plein-ecran"),
                                         QString::fromUtf8("Démarre en plein écran."));
     parser.addOption(pleinEcran);
-    parser.process(core);
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valeur"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    if (!parser.parse(QCoreApplication::arguments()))
+        fail(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        fail(QString::fromUtf8("argument inattendu « %1 ».").arg(parser.positionalArguments().first()));
     return {parser.isSet(pleinEcran)};
 }
 
@@ -50,4 +109,9 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext& context, const Q
 void exitCleanlyWithoutDisplay()
 {
     gQtHandler = qInstallMessageHandler(noDisplayHandler);
+}
+
+void displayReached()
+{
+    qInstallMessageHandler(gQtHandler);
 }

@@ -18,6 +18,10 @@ QString findHelpFile(const QStringList& folders)
 QStringList helpFolders()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {QDir::currentPath(), programDir.path(),
-            programDir.filePath(QStringLiteral(NUMERILO_DATA_FROM_BIN))};
+    QStringList folders{QDir::currentPath(), programDir.path()};
+    // Empty where an installed program keeps its help text beside it.
+    const QString dataFromBin = QStringLiteral(NUMERILO_DATA_FROM_BIN);
+    if (!dataFromBin.isEmpty())
+        folders.append(programDir.filePath(dataFromBin));
+    return folders;
 }

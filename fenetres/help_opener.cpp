@@ -32,6 +32,8 @@ void openWithDesktop(const QString& file, QObject* context, std::function<void()
         process->start(opener, {file});
         return;
     }
+#else
+    Q_UNUSED(context);
 #endif
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         failed();

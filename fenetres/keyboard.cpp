@@ -26,6 +26,18 @@ int digitRowDigit(quint32 scanCode)
     return static_cast<int>((scanCode - kFirst + 1) % 10);
 }
 
+// Windows also names the digit row's keys VK_0 to VK_9 on every layout,
+// AZERTY included (the keypad's are VK_NUMPAD0 to 9): a second sign, for
+// where the scan code is not the hardware's (Wine gives é and è others).
+int virtualKeyDigit([[maybe_unused]] quint32 virtualKey)
+{
+#if defined(Q_OS_WIN)
+    if (virtualKey >= 0x30 && virtualKey <= 0x39)
+        return static_cast<int>(virtualKey - 0x30);
+#endif
+    return -1;
+}
+
 } // namespace
 
 char keyCharacter(const QKeyEvent& event)
@@ -33,7 +45,9 @@ char keyCharacter(const QKeyEvent& event)
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;
     // The digit row types its digit with or without Shift, and nothing else.
-    const int rowDigit = digitRowDigit(event.nativeScanCode());
+    int rowDigit = digitRowDigit(event.nativeScanCode());
+    if (rowDigit < 0)
+        rowDigit = virtualKeyDigit(event.nativeVirtualKey());
     if (rowDigit >= 0)
         return static_cast<char>('0' + rowDigit);
 

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 numerilo_install_missing g++-mingw-w64-x86-64-posix wine wine64 nsis googletest \
-    xvfb xauth x11-xkb-utils xdotool imagemagick
+    xvfb openbox x11-xkb-utils xdotool imagemagick locales
 . packaging/windows/qt.sh
 
 seconds() { date +%s; }
@@ -34,22 +34,30 @@ ls -l build-windows/Numerilo.exe build-windows/Numerilo-*-win64-setup.exe
 # The tests, as Windows programs, under Wine on a private X server.
 start=$(seconds)
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfb_pid=
+pids=()
 cleanup() {
     wineserver -k 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 display=:$((90 + $$ % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
-xvfb_pid=$!
+pids+=($!)
 export DISPLAY=$display
-# A French keyboard, as in the classroom; Wine reads the layout when it starts.
+# A French keyboard and locale, as in the classroom; Wine reads the layout
+# when it starts, and names the keys of é, è, ç and à only in a French locale.
+if ! locale -a | grep -qx fr_FR.utf8; then
+    sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
+    locale-gen >/dev/null
+fi
+export LC_ALL=fr_FR.UTF-8
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 setxkbmap fr
-wineboot -i >/dev/null 2>&1
+openbox >/dev/null 2>&1 &
+pids+=($!)
 # One Wine server for every test: each start then takes a fraction of a second.
 wineserver -p
+wineboot -i >/dev/null 2>&1
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
 step "tests under Wine" "$start"

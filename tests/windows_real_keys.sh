@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Real keys on the French keyboard, into the Windows program under Wine: the
+# digit row typed without Shift (& é " ' ( - è _ ç, then & à) must show the same
+# digits as typed with Shift (1 to 9, then 1 0), and not the empty register. Run by scripts/windows.sh, with
+# DISPLAY, WINEPREFIX and the French layout set; leaves its screenshots in OUT.
+# Usage: windows_real_keys.sh NUMERILO.EXE OUT
+set -uo pipefail
+exe=$1
+out=$2
+mkdir -p "$out"
+app=
+cleanup() { [ -z "$app" ] || kill "$app" 2>/dev/null; }
+trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
+
+# Starts the program afresh, types `keys` into it and takes a picture of the screen.
+typed() {
+    local name=$1
+    shift
+    wine "$exe" >/dev/null 2>&1 &
+    app=$!
+    local window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Numerilo \(Compteur\)' | head -n 1)
+    [ -n "$window" ] || { echo "FAIL: the window did not show"; exit 1; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 "$@"
+    # The last key's effect is drawn once the program has read every key:
+    # the picture is taken when two in a row agree.
+    local before=
+    for _ in $(seq 50); do
+        import -window root "$out/$name.png"
+        local now
+        now=$(md5sum <"$out/$name.png")
+        [ "$now" = "$before" ] && break
+        before=$now
+        sleep 0.2
+    done
+    kill "$app"
+    wait "$app" 2>/dev/null
+    app=
+}
+
+row=(ampersand eacute quotedbl apostrophe parenleft minus egrave underscore ccedilla)
+typed empty e Return
+typed unshifted e "${row[@]}" Return
+typed shifted e "${row[@]/#/shift+}" Return
+typed ten e ampersand agrave Return
+typed shiftedTen e shift+ampersand shift+agrave Return
+
+differ() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" != 0 ]; }
+failed=0
+if differ unshifted shifted || differ ten shiftedTen; then
+    echo "FAIL: the digit row without Shift did not type what it types with Shift (see $out)"
+    failed=1
+fi
+if ! differ unshifted empty || ! differ ten empty; then
+    echo "FAIL: the digit row without Shift typed nothing (see $out)"
+    failed=1
+fi
+[ "$failed" -eq 1 ] || echo "French digit row under Wine: & é \" ' ( - è _ ç typed 123456789, & à typed 10"
+echo "$((1 - failed)) passed, $failed failed"
+exit "$failed"
