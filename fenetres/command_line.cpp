@@ -59,11 +59,11 @@ Options readCommandLine(int argc, char* argv[])
     // Our own --help: Qt's adds --help-all, which lists options of Qt's that
     // mean nothing here.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QString::fromUtf8("Affiche cette aide."));
+                                  QString::fromUtf8("Afficher cette aide."));
     parser.addOption(help);
     parser.addVersionOption();
     const QCommandLineOption pleinEcran(QStringLiteral("plein-ecran"),
-                                        QString::fromUtf8("Démarre en plein écran."));
+                                        QString::fromUtf8("Démarrer en plein écran."));
     parser.addOption(pleinEcran);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valeur"));

@@ -140,7 +140,10 @@ void NumberReading::addEntries(QMenu* menu)
     }
     connect(Voix1, &QAction::triggered, this, &NumberReading::sayNumber);
     // The speech engine is asked about only when the menu opens.
-    connect(menu, &QMenu::aboutToShow, this, &NumberReading::refreshVoiceEntries);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        voice().probe();
+        refreshVoiceEntries();
+    });
 }
 
 void NumberReading::restoreChoices()

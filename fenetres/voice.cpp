@@ -2,10 +2,23 @@
 #include "voice.h"
 
 #ifdef NUMERILO_SPEECH
-#include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 #endif
+
+QString Voice::unavailableReason(const QLocale& locale) const
+{
+    switch (availability(locale)) {
+    case Availability::NotAsked: return QString::fromUtf8("La synthèse vocale démarre…");
+    case Availability::NotBuilt: return QString::fromUtf8("Ce Numerilo a été construit sans synthèse vocale.");
+    case Availability::NoEngine: return QString::fromUtf8("Aucun moteur de synthèse vocale n'est installé.");
+    case Availability::NotResponding: return QString::fromUtf8("Le moteur de synthèse vocale ne répond pas.");
+    case Availability::NoVoice:
+        return QString::fromUtf8("Aucune voix française (%1) n'est installée.").arg(locale.bcp47Name());
+    case Availability::Ready: break;
+    }
+    return {};
+}
 
 namespace {
 
@@ -14,19 +27,19 @@ namespace {
 class SpeechWorker : public QObject {
     Q_OBJECT
 
-public slots:
+public:
     void probe()
     {
         if (QTextToSpeech::availableEngines().isEmpty()) {
-            emit probed(QString::fromUtf8("Aucun moteur de synthèse vocale n'est installé."), {});
+            emit probed(Voice::Availability::NoEngine, {});
             return;
         }
         engine_ = new QTextToSpeech(this);
         if (engine_->state() == QTextToSpeech::Error) {
-            emit probed(QString::fromUtf8("Le moteur de synthèse vocale ne répond pas."), {});
+            emit probed(Voice::Availability::NotResponding, {});
             return;
         }
-        emit probed({}, engine_->availableLocales());
+        emit probed(Voice::Availability::Ready, engine_->availableLocales());
     }
 
     void say(const QString& text, const QLocale& locale)
@@ -43,7 +56,7 @@ public slots:
     }
 
 signals:
-    void probed(const QString& error, const QList<QLocale>& locales);
+    void probed(Voice::Availability engine, const QList<QLocale>& locales);
 
 private:
     QTextToSpeech* engine_ = nullptr;
@@ -56,46 +69,35 @@ public:
         if (!thread_)
             return;
         thread_->quit();
-        // An engine stuck on its daemon keeps its thread: it ends with the
-        // process rather than hold the window up.
-        if (thread_->wait(1000))
-            delete thread_;
+        // An engine stuck on its daemon would hold the program's exit: its
+        // thread is ended after a moment. Its worker is then left as it is,
+        // in whatever state the engine was; the process is ending.
+        if (!thread_->wait(kStopMilliseconds)) {
+            thread_->terminate();
+            thread_->wait();
+            return;
+        }
+        delete worker_;
     }
 
-    QString unavailableReason(const QLocale& locale) override
+    Availability availability(const QLocale& locale) const override
     {
-        start();
-        if (!probed_)
-            return QString::fromUtf8("La synthèse vocale démarre…");
-        if (!error_.isEmpty())
-            return error_;
-        if (!locales_.contains(locale))
-            return QString::fromUtf8("Aucune voix française (%1) n'est installée.").arg(locale.bcp47Name());
-        return {};
+        if (engine_ != Availability::Ready || locales_.contains(locale))
+            return engine_;
+        return Availability::NoVoice;
     }
 
-    void say(const QString& text, const QLocale& locale) override
-    {
-        if (unavailableReason(locale).isEmpty())
-            QMetaObject::invokeMethod(worker_, "say", Qt::QueuedConnection, Q_ARG(QString, text),
-                                      Q_ARG(QLocale, locale));
-    }
-
-private:
-    // Started on first use, not at the program's start.
-    void start()
+    void probe() override
     {
         if (thread_)
             return;
-        thread_ = new QThread;
+        thread_ = new QThread(this);
         thread_->setObjectName("speech");
         worker_ = new SpeechWorker;
         worker_->moveToThread(thread_);
-        connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
         connect(worker_, &SpeechWorker::probed, this,
-                [this](const QString& error, const QList<QLocale>& locales) {
-                    probed_ = true;
-                    error_ = error;
+                [this](Availability engine, const QList<QLocale>& locales) {
+                    engine_ = engine;
                     locales_ = locales;
                     availabilityChanged();
                 });
@@ -103,19 +105,26 @@ private:
         QMetaObject::invokeMethod(worker_, &SpeechWorker::probe, Qt::QueuedConnection);
     }
 
+    void say(const QString& text, const QLocale& locale) override
+    {
+        if (availability(locale) != Availability::Ready)
+            return;
+        QMetaObject::invokeMethod(
+            worker_, [worker = worker_, text, locale] { worker->say(text, locale); }, Qt::QueuedConnection);
+    }
+
+private:
+    static constexpr unsigned long kStopMilliseconds = 500;
     QThread* thread_ = nullptr;
+    // Created by probe(), deleted with the voice once its thread has stopped.
     SpeechWorker* worker_ = nullptr;
-    bool probed_ = false;
-    QString error_;
+    Availability engine_ = Availability::NotAsked;
     QList<QLocale> locales_;
 };
 #else
 class SystemVoice : public Voice {
 public:
-    QString unavailableReason(const QLocale&) override
-    {
-        return QString::fromUtf8("Ce Numerilo a été construit sans synthèse vocale.");
-    }
+    Availability availability(const QLocale&) const override { return Availability::NotBuilt; }
     void say(const QString&, const QLocale&) override {}
 };
 #endif

@@ -11,15 +11,30 @@
 
 class Voice {
 public:
+    enum class Availability {
+        NotAsked,      // probe() has not been called, or has not been answered
+        NotBuilt,      // built without Qt TextToSpeech
+        NoEngine,      // no speech engine installed
+        NotResponding, // the engine failed to start
+        NoVoice,       // no voice for the locale's French
+        Ready,
+    };
+
     virtual ~Voice() = default;
 
-    // Empty when the voice can speak `locale`'s French, else why it cannot,
-    // in words for the user.
-    virtual QString unavailableReason(const QLocale& locale) = 0;
-    // Says `text` in `locale`'s voice, cutting off whatever it was saying.
+    // What the voice can do for `locale`'s French, as far as it knows.
+    virtual Availability availability(const QLocale& locale) const = 0;
+    // Asks the engine what it offers, once, without waiting for it; the
+    // answer comes through onAvailabilityChanged().
+    virtual void probe() {}
+    // Says `text` in `locale`'s voice, cutting off whatever it was saying;
+    // returns at once, whatever the engine does.
     virtual void say(const QString& text, const QLocale& locale) = 0;
 
-    // Called when what unavailableReason() answers may have changed.
+    // Empty when the voice is ready, else why it cannot speak, for the user.
+    QString unavailableReason(const QLocale& locale) const;
+
+    // Called when availability() may have changed.
     void onAvailabilityChanged(std::function<void()> callback) { availabilityChanged_ = std::move(callback); }
 
 protected:
@@ -33,7 +48,7 @@ private:
     std::function<void()> availabilityChanged_;
 };
 
-// The desktop's speech engine, started on first use in a thread of its own,
-// so that an engine that hangs never freezes the window; without Qt
+// The desktop's speech engine, in a thread of its own started by the first
+// probe(), so that an engine that hangs never freezes the window; without Qt
 // TextToSpeech at build time, a voice that says why it is missing.
 std::unique_ptr<Voice> makeSystemVoice();

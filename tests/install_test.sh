@@ -39,7 +39,17 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail
 program=$prefix/bin/Numerilo
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "Numerilo 1.0.0" ] ||
     fail "--version"
-env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q -- --plein-ecran || fail "--help"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help)
+[[ $help == *"Utilisation"*"--plein-ecran"* ]] || fail "--help, in French: $help"
+[[ $help != *"help-all"* ]] || fail "--help lists --help-all"
+# Qt's own options are taken as in any Qt program, "-platform" whole.
+[ "$(env -u DISPLAY "$program" -platform offscreen -style fusion --version)" = "Numerilo 1.0.0" ] ||
+    fail "-platform and -style"
+# An unknown option or an argument is refused, in French, with a non-zero status.
+for wrong in --inconnue --help-all stray; do
+    if refusal=$(env -u DISPLAY "$program" "$wrong" 2>&1); then fail "$wrong is accepted"; fi
+    [[ $refusal == *"Essayez « Numerilo --help »"* ]] || fail "$wrong: $refusal"
+done
 set +e
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
 status=$?

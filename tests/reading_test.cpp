@@ -17,7 +17,13 @@
 #include <QVariantAnimation>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <csignal>
 
 class ReadingTest : public WindowFixture {
     Q_OBJECT
@@ -285,17 +291,18 @@ void ReadingTest::readsAloudInTheRegionsVoice()
 
 void ReadingTest::voiceMissingDisablesItsEntries()
 {
-    voiceMissing = QString::fromUtf8("Aucune voix française (fr-BE) n'est installée.");
+    voiceMissing = true;
+    action("RegionBelgique1")->trigger();
     openAndCloseMenu();
     for (const char* name : {"Voix1", "VoixAuto1"}) {
         QVERIFY(!action(name)->isEnabled());
-        QCOMPARE(action(name)->toolTip(), voiceMissing);
+        QCOMPARE(action(name)->toolTip(), QString::fromUtf8("Aucune voix française (fr-BE) n'est installée."));
     }
     // Its key does nothing either, and nothing blocks.
     press("e5v");
     QTest::keyClick(window.get(), Qt::Key_H);
     QVERIFY(said.empty());
-    voiceMissing.clear();
+    voiceMissing = false;
     openAndCloseMenu();
     QVERIFY(action("Voix1")->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_H);
@@ -305,6 +312,35 @@ void ReadingTest::voiceMissingDisablesItsEntries()
 
 // The desktop's engine, where one is installed: a French voice for each
 // region, and calls that return at once whatever the engine does.
+namespace {
+
+// Sets an environment variable for a scope, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+} // namespace
+
+// The desktop's engine through a speech daemon of this test's own, its voices
+// playing to ALSA's null device; the daemon is stopped by its PID before the
+// test returns.
 void ReadingTest::realEngineSpeaksEachRegion()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -312,36 +348,53 @@ void ReadingTest::realEngineSpeaksEachRegion()
     // checks make take minutes: the optimised build runs this test.
     QSKIP("not under AddressSanitizer");
 #endif
-    // A speech daemon of this run's own: one left busy by an earlier run,
-    // with no sound card to drain it, may never answer.
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QLocale france(QLocale::French, QLocale::France);
+    if (makeSystemVoice()->availability(france) == Voice::Availability::NotBuilt)
+        QSKIP("built without Qt TextToSpeech");
+    const QString program = QStandardPaths::findExecutable("speech-dispatcher");
+    if (program.isEmpty())
+        QSKIP("speech-dispatcher is not installed");
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("conf"));
+    QFile conf(folder.filePath("conf/speechd.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n");
+    conf.close();
+    const QString socket = folder.filePath("speech");
+    QProcess daemon;
+    daemon.start(program, {"-s", "-t", "0", "-P", folder.filePath("pid"), "-C", folder.filePath("conf"),
+                           "-c", "unix_socket", "-S", socket, "-L", folder.path()});
+    QVERIFY(daemon.waitForStarted());
+    const auto stopDaemon = qScopeGuard([&daemon] {
+        ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
+        daemon.terminate();
+        if (!daemon.waitForFinished(5000)) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
+    const ScopedEnvironment address("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+
     std::unique_ptr<Voice> engine = makeSystemVoice();
     bool answered = false;
     engine->onAvailabilityChanged([&answered] { answered = true; });
-    const QLocale france(QLocale::French, QLocale::France);
-    const QString first = engine->unavailableReason(france);
-    if (first.contains("construit sans"))
-        QSKIP(qPrintable(first));
-    // It starts in its own thread; until it has answered, the voice is not offered.
-    QVERIFY(answered || !first.isEmpty());
-    if (!QTest::qWaitFor([&answered] { return answered; }, 20000))
-        QSKIP("the speech daemon did not answer within 20 s");
-    if (engine->unavailableReason(france).contains("Aucun moteur"))
-        QSKIP("no speech engine is installed");
+    // Asking what it can do starts nothing; the probe does, without waiting.
+    QCOMPARE(engine->availability(france), Voice::Availability::NotAsked);
+    engine->probe();
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+    if (engine->availability(france) == Voice::Availability::NoEngine)
+        QSKIP("no speech engine plugin is installed");
     for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
         const QLocale locale(QLocale::French, where);
-        QVERIFY2(engine->unavailableReason(locale).isEmpty(),
-                 qPrintable(engine->unavailableReason(locale)));
-        QElapsedTimer timer;
-        timer.start();
+        QCOMPARE(engine->availability(locale), Voice::Availability::Ready);
         engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
-        QVERIFY(timer.elapsed() < 100);
     }
-    QElapsedTimer timer;
-    timer.start();
+    // The daemon held: saying returns, and so does ending the voice, whose
+    // engine is then stuck on the daemon.
+    ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
+    engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
     engine.reset();
-    QVERIFY(timer.elapsed() < 2000);
 }
 
 void ReadingTest::choicesAreKept()

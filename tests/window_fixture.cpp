@@ -8,8 +8,27 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace {
+
+QtMessageHandler gQtTestHandler = nullptr;
+
+// The offscreen platform has no window manager, and says so each time a
+// window asks for one's services; that says nothing about the program.
+// Everything else goes on to Qt Test, where QTest::ignoreMessage works.
+void withoutOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && QGuiApplication::platformName() == QLatin1String("offscreen")
+        && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    gQtTestHandler(type, context, message);
+}
+
+} // namespace
+
 void WindowFixture::initTestCase()
 {
+    if (!gQtTestHandler)
+        gQtTestHandler = qInstallMessageHandler(withoutOffscreenNotices);
     initialiserApplication();
     // Settings in a file of this test's own, on Windows too, where the
     // native settings are the registry that every test would share.
@@ -41,7 +60,7 @@ void WindowFixture::init()
     window->setAuthorWindow(author.get());
     popups.clear();
     said.clear();
-    voiceMissing.clear();
+    voiceMissing = false;
     whilePopupOpen = nullptr;
     opened.clear();
     QFile::remove(openerFolder.filePath("opened"));

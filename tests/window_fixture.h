@@ -52,17 +52,20 @@ struct Said {
     QLocale locale;
 };
 
-// A voice that records instead of speaking; `missing`, when not empty, is
-// why it cannot speak.
+// A voice that records instead of speaking; while `missing`, it has no
+// voice for any French.
 class RecordingVoice : public Voice {
 public:
-    RecordingVoice(std::vector<Said>& said, const QString& missing) : said_(said), missing_(missing) {}
-    QString unavailableReason(const QLocale&) override { return missing_; }
+    RecordingVoice(std::vector<Said>& said, const bool& missing) : said_(said), missing_(missing) {}
+    Availability availability(const QLocale&) const override
+    {
+        return missing_ ? Availability::NoVoice : Availability::Ready;
+    }
     void say(const QString& text, const QLocale& locale) override { said_.push_back({text, locale}); }
 
 private:
     std::vector<Said>& said_;
-    const QString& missing_;
+    const bool& missing_;
 };
 
 class WindowFixture : public QObject {
@@ -102,6 +105,6 @@ protected:
     std::function<void()> whilePopupOpen;
     QList<QUrl> opened;
     std::vector<Said> said;
-    // Why the recording voice cannot speak; empty while it can.
-    QString voiceMissing;
+    // Whether the recording voice lacks every French.
+    bool voiceMissing = false;
 };
