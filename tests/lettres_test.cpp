@@ -236,8 +236,15 @@ TEST(LettresParClasse, EndsWithTheJoinToTheNextClass)
 // numbers drawn from the whole range, in both spellings and three regions.
 TEST(LettresCheck, ReadsBackAndKeepsTheRules)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // A tenth of it under the sanitizers, whose checks make it twenty times
+    // slower: the optimised build runs the whole sample.
+    constexpr std::int64_t kSample = 20'000;
+#else
+    constexpr std::int64_t kSample = 200'000;
+#endif
     std::vector<std::int64_t> sample;
-    for (std::int64_t n = 0; n < 200'000; ++n)
+    for (std::int64_t n = 0; n < kSample; ++n)
         sample.push_back(n);
     for (std::int64_t n = 1000; n <= kPlusGrandEnLettres; n += 1'000'000 - 1000)
         sample.push_back(n);
@@ -247,7 +254,7 @@ TEST(LettresCheck, ReadsBackAndKeepsTheRules)
     }
     std::mt19937_64 rng(1990);
     std::uniform_int_distribution<std::int64_t> any(0, kPlusGrandEnLettres);
-    for (int i = 0; i < 200'000; ++i)
+    for (std::int64_t i = 0; i < kSample; ++i)
         sample.push_back(any(rng));
 
     long checked = 0;
