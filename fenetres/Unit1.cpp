@@ -11,6 +11,7 @@
 #include "keyboard.h"
 #include "menu_entry.h"
 #include "number_reading.h"
+#include "words_band.h"
 #include "panel_design.h"
 #include "popup_box.h"
 
@@ -174,9 +175,8 @@ void TCompteur::addMenu()
 void TCompteur::addWordsBand()
 {
     reading_ = new NumberReading(this, PopupMenu1, scaler_, cells_);
-    connect(reading_, &NumberReading::wordsShownChanged, this, &TCompteur::showWordsBand);
-    showWordsBand(reading_->wordsShown());
-    reading_->afterButton(false, false);
+    connect(&reading_->settings(), &ReadingSettings::lettresChanged, this, &TCompteur::showWordsBand);
+    showWordsBand(reading_->settings().lettres());
 }
 
 // The panel gains the band below the design. A normal window grows or
@@ -184,7 +184,7 @@ void TCompteur::addWordsBand()
 // maximised, the panel scales as a whole to fit.
 void TCompteur::showWordsBand(bool shown)
 {
-    const QSize design(kDesignSize.width(), kDesignSize.height() + (shown ? NumberReading::kWordsBand : 0));
+    const QSize design(kDesignSize.width(), kDesignSize.height() + (shown ? WordsBand::kHeight : 0));
     if (design == scaler_.designSize())
         return;
     const int band = scaler_.scaled(design.height() - scaler_.designSize().height());

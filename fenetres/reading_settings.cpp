@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading_settings.h"
+
+#include <QSettings>
+
+namespace {
+
+const RegionEntry& entry(compteur::Region region)
+{
+    for (const RegionEntry& e : kRegions) {
+        if (e.region == region)
+            return e;
+    }
+    return kRegions[0];
+}
+
+} // namespace
+
+ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
+{
+    const QSettings settings;
+    lettres_ = settings.value("lettres", false).toBool();
+    if (settings.value("orthographe").toString() == "traditionnelle")
+        orthographe_ = compteur::Orthographe::Traditionnelle;
+    const QString region = settings.value("region").toString();
+    for (const RegionEntry& e : kRegions) {
+        if (region == e.name)
+            region_ = e.region;
+    }
+    voixAuto_ = settings.value("voixAuto", false).toBool();
+}
+
+QLocale ReadingSettings::locale() const
+{
+    return {QLocale::French, entry(region_).territory};
+}
+
+void ReadingSettings::save() const
+{
+    QSettings settings;
+    settings.setValue("lettres", lettres_);
+    settings.setValue("orthographe",
+                      orthographe_ == compteur::Orthographe::Traditionnelle ? "traditionnelle" : "rectifiee");
+    settings.setValue("region", entry(region_).name);
+    settings.setValue("voixAuto", voixAuto_);
+}
+
+template <typename T>
+void ReadingSettings::update(T& member, T value, void (ReadingSettings::*changed)(T))
+{
+    const bool differs = member != value;
+    member = value;
+    save();
+    if (differs)
+        emit(this->*changed)(value);
+}
+
+void ReadingSettings::setLettres(bool on)
+{
+    update(lettres_, on, &ReadingSettings::lettresChanged);
+}
+
+void ReadingSettings::setOrthographe(compteur::Orthographe orthographe)
+{
+    update(orthographe_, orthographe, &ReadingSettings::orthographeChanged);
+}
+
+void ReadingSettings::setRegion(compteur::Region region)
+{
+    update(region_, region, &ReadingSettings::regionChanged);
+}
+
+void ReadingSettings::setVoixAuto(bool on)
+{
+    update(voixAuto_, on, &ReadingSettings::voixAutoChanged);
+}

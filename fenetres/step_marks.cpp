@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "step_marks.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace {
+
+// How long a step's mark takes to fade away.
+constexpr int kMarkMilliseconds = 1000;
+const QColor kMark(255, 255, 255, 100);
+
+} // namespace
+
+StepMarks::StepMarks(QWidget* window, const std::array<QLabel*, 10>& cells)
+    : QObject(window), window_(window), cells_(cells), fade_(new QVariantAnimation(this))
+{
+    fade_->setObjectName("marquePas");
+    fade_->setDuration(kMarkMilliseconds);
+    fade_->setStartValue(1.0);
+    fade_->setEndValue(0.0);
+    // Bright for most of the second, then gone.
+    fade_->setEasingCurve(QEasingCurve::InQuad);
+    // Only the marked cells are painted again as the mark fades.
+    connect(fade_, &QVariantAnimation::valueChanged, this, [this] { window_->update(markedArea()); });
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        window_->update(markedArea());
+        marked_.clear();
+    });
+}
+
+void StepMarks::mark(std::vector<int> positions)
+{
+    window_->update(markedArea());
+    marked_ = std::move(positions);
+    // Restarting a running fade is much cheaper than starting it anew.
+    if (fade_->state() == QAbstractAnimation::Running)
+        fade_->setCurrentTime(0);
+    else
+        fade_->start();
+}
+
+QRect StepMarks::markRect(int position) const
+{
+    const QRect cell = cells_[static_cast<std::size_t>(position)]->geometry();
+    const int margin = cell.height() / 8;
+    return cell.adjusted(-margin, -margin, margin, margin);
+}
+
+QRect StepMarks::markedArea() const
+{
+    QRect area;
+    for (int p : marked_)
+        area |= markRect(p);
+    return area;
+}
+
+void StepMarks::paint(QPainter& painter) const
+{
+    if (marked_.empty())
+        return;
+    QColor colour = kMark;
+    colour.setAlphaF(kMark.alphaF() * fade_->currentValue().toReal());
+    for (int p : marked_)
+        painter.fillRect(markRect(p), colour);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words_band.h"
+
+#include "application.h"
+#include "panel_design.h"
+
+WordsBand::WordsBand(QWidget* window) : QLabel(window)
+{
+    setObjectName("nombreEnLettres");
+    // Lines break where layoutWords() puts them, between two classes only.
+    setWordWrap(false);
+    setTextFormat(Qt::RichText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(designFont(kSansSerif, kPixels, true));
+}
+
+void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region)
+{
+    parts_ = {};
+    if (n >= 0) {
+        const compteur::ParClasse parts = compteur::nombreEnLettresParClasse(n, orthographe, region);
+        for (std::size_t c = 0; c < parts.size(); ++c)
+            parts_[c] = QString::fromStdString(parts[c]);
+    }
+    // A screen reader reads the words whole, not line by line.
+    setAccessibleName(parts_[0] + parts_[1] + parts_[2]);
+    layoutWords();
+}
+
+void WordsBand::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    layoutWords();
+}
+
+// On one line when they fit, else each class on a line of its own, the font
+// shrinking before one class's words would run past the band.
+void WordsBand::layoutWords()
+{
+    if ((parts_[0] + parts_[1] + parts_[2]).isEmpty()) {
+        clear();
+        return;
+    }
+    QStringList lines;
+    QFont scaled = font();
+    const int largest = scaled.pixelSize();
+    const int least = largest * kLeastPixels / kPixels;
+    for (int pixels = largest; pixels >= least; --pixels) {
+        scaled.setPixelSize(pixels);
+        const QFontMetrics metrics(scaled);
+        const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width(); };
+        QString oneLine;
+        lines.clear();
+        bool eachFits = true;
+        for (std::size_t c = 0; c < parts_.size(); ++c) {
+            if (parts_[c].isEmpty())
+                continue;
+            const QString html = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                                     .arg(design::kClassColours[c].name(), parts_[c].trimmed().toHtmlEscaped());
+            oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
+            lines.append(html);
+            eachFits = eachFits && fits(parts_[c].trimmed());
+        }
+        if (fits(parts_[0] + parts_[1] + parts_[2])) {
+            lines = QStringList{oneLine};
+            break;
+        }
+        if (eachFits)
+            break;
+    }
+    setText(QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                .arg(scaled.pixelSize())
+                .arg(lines.join(QStringLiteral("<br>"))));
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number in words, in the band below the digits: each class's words in
+// its colour, lines breaking only between two classes.
+#pragma once
+
+#include "compteur/lettres.h"
+
+#include <QLabel>
+
+#include <array>
+#include <cstdint>
+
+class WordsBand : public QLabel {
+public:
+    // How much taller the panel's design is while the words are shown, and
+    // where the band stands in it.
+    static constexpr int kHeight = 64;
+    static constexpr QRect kRect{24, 337, 396, 62};
+    // The words' size in pixels at scale 1, and the least it shrinks to (the
+    // message line's).
+    static constexpr int kPixels = 16;
+    static constexpr int kLeastPixels = 13;
+
+    explicit WordsBand(QWidget* window);
+
+    // Shows `n` in words, or nothing for -1.
+    void setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutWords();
+
+    // The words of each class, millions first.
+    std::array<QString, 3> parts_;
+};

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading choices: each change said once, nothing said for no change,
+// and every choice found again by the next run.
+#include "reading_settings.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class ReadingSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QSettings().clear(); }
+    void startsFromTheDefaults();
+    void eachChangeIsSaidOnce();
+    void choicesAreFoundAgain();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void ReadingSettingsTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Numerilo");
+    QCoreApplication::setApplicationName("Numerilo");
+    // A settings file of this test's own, on Windows too.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+}
+
+void ReadingSettingsTest::startsFromTheDefaults()
+{
+    const ReadingSettings settings;
+    QVERIFY(!settings.lettres());
+    QCOMPARE(settings.orthographe(), compteur::Orthographe::Rectifiee);
+    QCOMPARE(settings.region(), compteur::Region::France);
+    QVERIFY(!settings.voixAuto());
+    QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::France));
+}
+
+void ReadingSettingsTest::eachChangeIsSaidOnce()
+{
+    ReadingSettings settings;
+    QSignalSpy lettres(&settings, &ReadingSettings::lettresChanged);
+    QSignalSpy region(&settings, &ReadingSettings::regionChanged);
+    QSignalSpy orthographe(&settings, &ReadingSettings::orthographeChanged);
+    settings.setLettres(true);
+    settings.setLettres(true);
+    settings.setRegion(compteur::Region::Belgique);
+    settings.setOrthographe(compteur::Orthographe::Rectifiee);
+    QCOMPARE(lettres.count(), 1);
+    QCOMPARE(lettres.at(0).at(0).toBool(), true);
+    QCOMPARE(region.count(), 1);
+    QCOMPARE(region.at(0).at(0).value<compteur::Region>(), compteur::Region::Belgique);
+    QCOMPARE(orthographe.count(), 0);
+    QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::Belgium));
+}
+
+void ReadingSettingsTest::choicesAreFoundAgain()
+{
+    {
+        ReadingSettings settings;
+        settings.setLettres(true);
+        settings.setOrthographe(compteur::Orthographe::Traditionnelle);
+        settings.setRegion(compteur::Region::Suisse);
+        settings.setVoixAuto(true);
+    }
+    const ReadingSettings next;
+    QVERIFY(next.lettres());
+    QCOMPARE(next.orthographe(), compteur::Orthographe::Traditionnelle);
+    QCOMPARE(next.region(), compteur::Region::Suisse);
+    QVERIFY(next.voixAuto());
+}
+
+QTEST_GUILESS_MAIN(ReadingSettingsTest)
+#include "reading_settings_test.moc"
