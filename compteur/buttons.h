@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sixteen buttons, each described once: the window lays them out, the
-// keyboard finds them and the in-memory panel starts from this table.
+// The sixteen buttons' roles, each described once: the keyboard finds them,
+// the window and the in-memory panel start from this table. How they look
+// and where they stand is the window's (fenetres/panel_design.h).
 #pragma once
 
 #include "compteur/counter.h"
@@ -10,17 +11,9 @@
 
 namespace compteur {
 
-// A rectangle in the main window's design, in pixels at scale 1.
-struct DesignRect {
-    int left, top, width, height;
-};
-
 struct ButtonInfo {
     Button button;
-    const char* name;    // the control's objectName
-    const char* caption; // "&" marks the mnemonic
-    DesignRect rect;
-    int tab;             // place in the tab order, from 0
+    const char* name; // the control's objectName
     bool enabledAtStart;
     // Characters of the keys that press it without Alt: digits, lower-case
     // letters, '+', '-', and '\r' for Return and Enter.
@@ -30,27 +23,22 @@ struct ButtonInfo {
 
 // In the order of the Button enum.
 inline constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
-    {Button::Raz, "Raz", "&Entrer un nombre", {297, 48, 112, 33}, 11, true, "e", &Counter::RazClick},
-    {Button::zero, "zero", "&0", {56, 240, 33, 33}, 10, false, "0", &Counter::zeroClick},
-    {Button::un, "un", "&1", {56, 192, 33, 33}, 3, false, "1", &Counter::unClick},
-    {Button::deux, "deux", "&2", {112, 192, 33, 33}, 4, false, "2", &Counter::deuxClick},
-    {Button::trois, "trois", "&3", {168, 192, 33, 33}, 9, false, "3", &Counter::troisClick},
-    {Button::quatre, "quatre", "&4", {56, 143, 33, 33}, 8, false, "4", &Counter::quatreClick},
-    {Button::cinq, "cinq", "&5", {111, 145, 33, 33}, 6, false, "5", &Counter::cinqClick},
-    {Button::six, "six", "&6", {168, 144, 33, 33}, 7, false, "6", &Counter::sixClick},
-    {Button::sept, "sept", "&7", {56, 96, 33, 33}, 1, false, "7", &Counter::septClick},
-    {Button::huit, "huit", "&8", {112, 96, 33, 33}, 2, false, "8", &Counter::huitClick},
-    {Button::neuf, "neuf", "&9", {168, 96, 33, 33}, 5, false, "9", &Counter::neufClick},
-    {Button::Valider, "Valider", "&Valider", {112, 240, 90, 33}, 14, false, "v\r",
-     &Counter::ValiderClick},
-    {Button::Suivant, "Suivant", "Nombre qui &suit", {296, 144, 113, 33}, 12, true, "s",
-     &Counter::SuivantClick},
-    {Button::Ajouter, "Ajouter", "&Ajouter 1", {296, 241, 113, 33}, 0, true, "a+",
-     &Counter::AjouterClick},
-    {Button::Precedent, "Precedent", "Nombre qui &précède", {296, 96, 113, 33}, 13, true, "p",
-     &Counter::PrecedentClick},
-    {Button::Retrancher, "Retrancher", "&Retrancher 1", {296, 193, 113, 33}, 15, true, "r-",
-     &Counter::RetrancherClick},
+    {Button::Raz, "Raz", true, "e", &Counter::RazClick},
+    {Button::zero, "zero", false, "0", &Counter::zeroClick},
+    {Button::un, "un", false, "1", &Counter::unClick},
+    {Button::deux, "deux", false, "2", &Counter::deuxClick},
+    {Button::trois, "trois", false, "3", &Counter::troisClick},
+    {Button::quatre, "quatre", false, "4", &Counter::quatreClick},
+    {Button::cinq, "cinq", false, "5", &Counter::cinqClick},
+    {Button::six, "six", false, "6", &Counter::sixClick},
+    {Button::sept, "sept", false, "7", &Counter::septClick},
+    {Button::huit, "huit", false, "8", &Counter::huitClick},
+    {Button::neuf, "neuf", false, "9", &Counter::neufClick},
+    {Button::Valider, "Valider", false, "v\r", &Counter::ValiderClick},
+    {Button::Suivant, "Suivant", true, "s", &Counter::SuivantClick},
+    {Button::Ajouter, "Ajouter", true, "a+", &Counter::AjouterClick},
+    {Button::Precedent, "Precedent", true, "p", &Counter::PrecedentClick},
+    {Button::Retrancher, "Retrancher", true, "r-", &Counter::RetrancherClick},
 }};
 
 constexpr const ButtonInfo& info(Button button)
@@ -93,16 +81,6 @@ constexpr bool tableFollowsEnum()
     }
     return true;
 }
-constexpr bool tabOrderIsAPermutation()
-{
-    std::array<bool, kButtonCount> seen{};
-    for (const ButtonInfo& b : kButtons) {
-        if (b.tab < 0 || b.tab >= kButtonCount || seen[static_cast<std::size_t>(b.tab)])
-            return false;
-        seen[static_cast<std::size_t>(b.tab)] = true;
-    }
-    return true;
-}
 constexpr bool digitKeysFollowTheirDigit()
 {
     for (int d = 0; d <= 9; ++d) {
@@ -115,7 +93,6 @@ constexpr bool digitKeysFollowTheirDigit()
 } // namespace detail
 
 static_assert(detail::tableFollowsEnum(), "kButtons must list the buttons in the enum's order");
-static_assert(detail::tabOrderIsAPermutation(), "each button needs its own place in the tab order");
 // Counter::setDigitKeysEnabled walks zero to neuf.
 static_assert(detail::digitKeysFollowTheirDigit(), "the digit keys must run zero to neuf");
 static_assert(static_cast<int>(Button::Retrancher) + 1 == kButtonCount);

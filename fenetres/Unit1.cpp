@@ -38,19 +38,11 @@ namespace {
 
 using namespace design;
 
-constexpr int kWindowFontPixels = 11;
-constexpr int kDigitPixels = 21;
-constexpr int kMessagePixels = 13;
 constexpr QSize kMonogramSize(kArtworkPixels, kArtworkPixels);
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect toQRect(const compteur::DesignRect& r)
-{
-    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace
@@ -119,12 +111,12 @@ void TCompteur::addLabels()
     const QFont digitFont = designFont(kSansSerif, kDigitPixels, true);
     for (int p = 1; p <= compteur::kCellCount; ++p) {
         const CellDesc& d = kCells[p - 1];
-        QLabel* cell = addLabel(d.name, QRect(d.left, 56, 7, 24), d.colour, kDigitPixels, &digitFont);
+        QLabel* cell = addLabel(d.name, QRect(QPoint(d.left, kCellTop), kCellSize), d.colour, kDigitPixels, &digitFont);
         cell->setAccessibleName(QString::fromUtf8(d.column));
         cells_[static_cast<std::size_t>(p)] = cell;
     }
     const QFont messageFont = designFont(kRockwell, kMessagePixels, true);
-    messagevalid = addLabel("messagevalid", QRect(46, 289, 3, 15), kRed, kMessagePixels,
+    messagevalid = addLabel("messagevalid", kMessageRect, kRed, kMessagePixels,
                             &messageFont);
 
     Image1 = new QLabel(this);
@@ -133,21 +125,22 @@ void TCompteur::addLabels()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
-    scaler_.add(Image1, QRect(404, 299, 33, 34));
+    scaler_.add(Image1, kImageRect);
     showMonogram();
 }
 
 void TCompteur::addButtons()
 {
     std::array<QPushButton*, compteur::kButtonCount> inTabOrder{};
-    for (const compteur::ButtonInfo& d : compteur::kButtons) {
+    for (const ButtonDesign& d : design::kButtons) {
+        const compteur::ButtonInfo& role = compteur::info(d.button);
         auto* b = new FocusRingButton(QString::fromUtf8(d.caption), this);
-        b->setObjectName(d.name);
+        b->setObjectName(role.name);
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
-        b->setEnabled(d.enabledAtStart);
+        b->setEnabled(role.enabledAtStart);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
-        scaler_.add(b, toQRect(d.rect));
+        scaler_.add(b, d.rect);
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;
     }

@@ -24,9 +24,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-// The design's client area: controls are placed in it at scale 1.
-inline constexpr QSize kDesignSize(444, 339);
-
 class TCompteur : public NavyWindow, public compteur::Counter {
     Q_OBJECT
 

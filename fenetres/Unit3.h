@@ -3,12 +3,15 @@
 #pragma once
 
 #include "design_scaler.h"
-#include "navy_window.h"
+
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-class TForm3 : public NavyWindow {
+// A dialog: Return presses its default button, "&Retour", and Escape closes
+// it, as in any dialog. Shown without blocking the main window.
+class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
@@ -20,7 +23,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

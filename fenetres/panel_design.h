@@ -1,14 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's labels as the design places them: the column headings,
-// and the nine digit cells by position.
+// How both windows look, in one place: every rectangle (in pixels at scale 1,
+// from which the windows scale), caption, tab place and font size.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 
-#include "compteur/panel.h"
+#include "compteur/counter.h"
+
+#include <array>
 
 namespace design {
+
+// The main window's client area, and its font's size.
+inline constexpr QSize kDesignSize(444, 339);
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr int kDigitPixels = 21;
+inline constexpr int kMessagePixels = 13;
+inline constexpr QRect kMessageRect(46, 289, 3, 15);
+inline constexpr QRect kImageRect(404, 299, 33, 34);
+// The digit cells stand on one row, each this size.
+inline constexpr int kCellTop = 56;
+inline constexpr QSize kCellSize(7, 24);
+
+struct ButtonDesign {
+    compteur::Button button;
+    const char* caption; // "&" marks the mnemonic
+    QRect rect;
+    int tab;             // place in the tab order, from 0
+};
+
+// In the order of compteur::Button.
+inline constexpr std::array<ButtonDesign, compteur::kButtonCount> kButtons = {{
+    {compteur::Button::Raz, "&Entrer un nombre", {297, 48, 112, 33}, 11},
+    {compteur::Button::zero, "&0", {56, 240, 33, 33}, 10},
+    {compteur::Button::un, "&1", {56, 192, 33, 33}, 3},
+    {compteur::Button::deux, "&2", {112, 192, 33, 33}, 4},
+    {compteur::Button::trois, "&3", {168, 192, 33, 33}, 9},
+    {compteur::Button::quatre, "&4", {56, 143, 33, 33}, 8},
+    {compteur::Button::cinq, "&5", {111, 145, 33, 33}, 6},
+    {compteur::Button::six, "&6", {168, 144, 33, 33}, 7},
+    {compteur::Button::sept, "&7", {56, 96, 33, 33}, 1},
+    {compteur::Button::huit, "&8", {112, 96, 33, 33}, 2},
+    {compteur::Button::neuf, "&9", {168, 96, 33, 33}, 5},
+    {compteur::Button::Valider, "&Valider", {112, 240, 90, 33}, 14},
+    {compteur::Button::Suivant, "Nombre qui &suit", {296, 144, 113, 33}, 12},
+    {compteur::Button::Ajouter, "&Ajouter 1", {296, 241, 113, 33}, 0},
+    {compteur::Button::Precedent, "Nombre qui &précède", {296, 96, 113, 33}, 13},
+    {compteur::Button::Retrancher, "&Retrancher 1", {296, 193, 113, 33}, 15},
+}};
+
+namespace detail {
+constexpr bool buttonsFollowTheEnum()
+{
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (static_cast<std::size_t>(kButtons[i].button) != i)
+            return false;
+    }
+    return true;
+}
+constexpr bool tabOrderIsAPermutation()
+{
+    std::array<bool, compteur::kButtonCount> seen{};
+    for (const ButtonDesign& b : kButtons) {
+        if (b.tab < 0 || b.tab >= compteur::kButtonCount || seen[static_cast<std::size_t>(b.tab)])
+            return false;
+        seen[static_cast<std::size_t>(b.tab)] = true;
+    }
+    return true;
+}
+} // namespace detail
+static_assert(detail::buttonsFollowTheEnum(), "kButtons must list the buttons in the enum's order");
+static_assert(detail::tabOrderIsAPermutation(), "each button needs its own place in the tab order");
+
+// The author window: its client area and controls, and their fonts' sizes.
+inline constexpr QSize kForm3Size(191, 181);
+inline constexpr QRect kForm3Label1(32, 35, 11, 20);
+inline constexpr int kForm3Label1Pixels = 16;
+inline constexpr QRect kForm3Label2(49, 38, 114, 13);
+inline constexpr QRect kForm3Button1(58, 109, 75, 25);
 
 // The standard 16-colour palette's colours that the design names.
 inline const QColor kYellow(255, 255, 0);
