@@ -188,4 +188,86 @@ void Counter::RetrancherSP()
     EffacerZerosSP();
 }
 
+std::int64_t Counter::valeur() const
+{
+    std::int64_t value = 0;
+    for (int p = kCellCount; p >= 1; --p) {
+        const std::string text = cellText(p);
+        if (!text.empty())
+            value = value * 10 + (text[0] - '0');
+    }
+    return value;
+}
+
+std::int64_t Counter::pas() const
+{
+    std::int64_t step = 1;
+    for (int p = 1; p < colonnePas; ++p)
+        step *= 10;
+    return step;
+}
+
+void Counter::AjouterPasSP()
+{
+    if (refuseEmptyRegister())
+        return;
+    if (nombrevalide != 1) {
+        setStepUpEnabled(false);
+        setStepDownEnabled(false);
+        setMessageLine(messages::ValiderLeNombre);
+        return;
+    }
+    if (valeur() + pas() > 999'999'999) {
+        // Suivant may still step by one.
+        setButtonEnabled(Button::Ajouter, false);
+        showPopup(messages::ImpossibleAugmenter);
+        return;
+    }
+    setStepDownEnabled(true);
+    // The columns below the step's show their 0: 5 + 100 is 105.
+    for (int p = 1; p < colonnePas; ++p) {
+        if (cellText(p).empty())
+            setCellText(p, "0");
+    }
+    // Below the ceiling, so the carry stops at position 9 at the latest.
+    for (int p = colonnePas; p <= kCellCount; ++p) {
+        const std::string text = cellText(p);
+        if (text.empty()) {
+            setCellText(p, "1");
+            return;
+        }
+        if (text != "9") {
+            setCellText(p, digitText(text[0] - '0' + 1));
+            return;
+        }
+        setCellText(p, "0");
+    }
+}
+
+void Counter::RetrancherPasSP()
+{
+    if (refuseEmptyRegister())
+        return;
+    setStepUpEnabled(true);
+    if (nombrevalide == 1) {
+        if (valeur() < pas()) {
+            // Precedent may still step by one.
+            setButtonEnabled(Button::Retrancher, false);
+            showPopup(messages::ImpossibleDiminuer);
+        } else {
+            // At least the step, so a significant cell stands at or above
+            // the step's column, and the borrow ends there.
+            int p = colonnePas;
+            while (cellText(p) == "0")
+                setCellText(p++, "9");
+            setCellText(p, digitText(cellText(p)[0] - '0' - 1));
+        }
+    } else {
+        setStepUpEnabled(false);
+        setStepDownEnabled(false);
+        setMessageLine(messages::ValiderLeNombre);
+    }
+    EffacerZerosSP();
+}
+
 } // namespace compteur

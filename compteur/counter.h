@@ -30,6 +30,10 @@ class Counter : public Panel {
 public:
     // 0 while a number is open for keying, 1 once it is fixed.
     std::int32_t nombrevalide = 0;
+    // The column whose unit Ajouter and Retrancher add and take, 1 (the
+    // units) to kCellCount; the step is 10 to the power colonnePas - 1.
+    // Suivant and Precedent always step by one.
+    int colonnePas = 1;
 
     void RazClick();
     void zeroClick() { keyDigit('0'); }
@@ -45,12 +49,16 @@ public:
     void ValiderClick();
 
     void SuivantClick() { SuivantSP(); }
-    void AjouterClick() { SuivantSP(); }
+    void AjouterClick() { colonnePas == 1 ? SuivantSP() : AjouterPasSP(); }
     void PrecedentClick() { RetrancherSP(); }
-    void RetrancherClick() { RetrancherSP(); }
+    void RetrancherClick() { colonnePas == 1 ? RetrancherSP() : RetrancherPasSP(); }
 
     void SuivantSP();
     void RetrancherSP();
+    // Adding and taking the step of column colonnePas, with the carry or
+    // borrow starting in that column.
+    void AjouterPasSP();
+    void RetrancherPasSP();
     void EffacerZerosSP();
 
     // The shared routine of the ten digit keys; digit is '0' to '9'.
@@ -64,8 +72,11 @@ private:
     bool registerZero() const;
     bool registerFull() const { return !cellText(kCellCount).empty(); }
     bool allNines() const;
-    // Both counting routines refuse an empty register the same way.
+    // The counting routines refuse an empty register the same way.
     bool refuseEmptyRegister();
+    // The number the cells show, leading zeros and all.
+    std::int64_t valeur() const;
+    std::int64_t pas() const;
 };
 
 } // namespace compteur

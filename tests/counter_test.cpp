@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,84 @@ TEST(EffacerZerosSP, TrimsLeadingZerosOnly)
         EXPECT_EQ(counter.enabled, untouched.enabled);
         EXPECT_EQ(counter.messageLine, untouched.messageLine);
         EXPECT_TRUE(counter.popups.empty());
+    }
+}
+
+// Ajouter and Retrancher with a step chosen by column: the number keyed and
+// validated, the step's column chosen, then the counting keys pressed.
+struct StepCase {
+    const char* number;
+    int column;
+    const char* keys;
+    const char* display;
+    // Suivant, Ajouter, Precedent, Retrancher.
+    std::array<bool, 4> enabled;
+    std::vector<std::string_view> popups;
+};
+
+constexpr std::array<bool, 4> kAllOn{true, true, true, true};
+
+// clang-format off
+const StepCase kSteps[] = {
+    {"5",         3, "a",  "105",       kAllOn, {}},
+    {"0",         4, "a",  "1000",      kAllOn, {}},
+    {"37",        2, "a",  "47",        kAllOn, {}},
+    {"95",        2, "a",  "105",       kAllOn, {}},
+    {"999999989", 2, "a",  "999999999", kAllOn, {}},
+    // Past the ceiling: only Ajouter goes off; Suivant still steps by one.
+    {"999999990", 2, "a",  "999999990", {true, false, true, true}, {msg::ImpossibleAugmenter}},
+    {"999999995", 2, "as", "999999996", {true, false, true, true}, {msg::ImpossibleAugmenter}},
+    {"1005",      4, "r",  "5",         kAllOn, {}},
+    {"2000",      4, "r",  "1000",      kAllOn, {}},
+    {"1000000",   3, "r",  "999900",    kAllOn, {}},
+    // Below the step: only Retrancher goes off; Precedent still steps by one.
+    {"50",        3, "r",  "50",        {true, true, true, false}, {msg::ImpossibleDiminuer}},
+    {"50",        3, "rp", "49",        {true, true, true, false}, {msg::ImpossibleDiminuer}},
+    // The units' step is the step of one, refusals and all.
+    {"999999999", 1, "a",  "999999999", {false, false, true, true}, {msg::ImpossibleAugmenter}},
+    {"0",         1, "r",  "0",         {true, true, false, false}, {msg::ImpossibleDiminuer}},
+    {"199",       1, "ar", "199",       kAllOn, {}},
+};
+// clang-format on
+
+TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
+{
+    for (const StepCase& c : kSteps) {
+        MemoryCounter counter;
+        run(counter, std::string("e") + c.number + "v");
+        // Choosing the step changes neither the number nor any flag.
+        const MemoryCounter before = counter;
+        counter.colonnePas = c.column;
+        EXPECT_EQ(counter.display(), before.display());
+        EXPECT_EQ(counter.enabled, before.enabled);
+        run(counter, c.keys);
+        const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + ", " + c.keys;
+        EXPECT_EQ(counter.display(), c.display) << what;
+        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
+                                          counter.isEnabled(Button::Precedent),
+                                          counter.isEnabled(Button::Retrancher)};
+        EXPECT_EQ(enabled, c.enabled) << what;
+        std::vector<std::string_view> shown;
+        for (const MemoryCounter::Popup& p : counter.popups)
+            shown.push_back(p.text);
+        EXPECT_EQ(shown, c.popups) << what;
+        EXPECT_EQ(counter.messageLine, "") << what;
+    }
+}
+
+// Not validated or empty, a step of any size answers as a step of one.
+TEST(StepByColumn, RefusesAsAStepOfOne)
+{
+    for (const char* keys : {"e5a", "e5r", "eva", "evr", "a", "r"}) {
+        MemoryCounter byOne;
+        MemoryCounter byHundred;
+        byHundred.colonnePas = 3;
+        run(byOne, keys);
+        run(byHundred, keys);
+        EXPECT_EQ(byHundred.display(), byOne.display()) << keys;
+        EXPECT_EQ(byHundred.enabled, byOne.enabled) << keys;
+        EXPECT_EQ(byHundred.messageLine, byOne.messageLine) << keys;
+        EXPECT_EQ(byHundred.popups.size(), byOne.popups.size()) << keys;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -50,7 +51,20 @@ void runRandom(bool onlyEnabled)
     MemoryCounter counter;
     Reference reference;
     long pressed = 0;
+    long stepChanges = 0;
+    long biggerSteps = 0;
     for (long i = 0; i < gEvents; ++i) {
+        // Now and then the class chooses another step for Ajouter and
+        // Retrancher, the units' most often.
+        if (std::uniform_int_distribution<int>(0, 49)(rng) == 0) {
+            const int column = std::uniform_int_distribution<int>(0, 1)(rng) == 0
+                                   ? 1
+                                   : std::uniform_int_distribution<int>(2, kCellCount)(rng);
+            counter.colonnePas = column;
+            reference.column = column;
+            ++stepChanges;
+            continue;
+        }
         const Button button = randomButton(rng);
         // On screen a disabled button cannot be clicked.
         if (onlyEnabled && !counter.isEnabled(button))
@@ -60,6 +74,7 @@ void runRandom(bool onlyEnabled)
         press(counter, button);
         reference.apply(button);
         ++pressed;
+        biggerSteps += counter.colonnePas > 1 && (button == Button::Ajouter || button == Button::Retrancher);
         const std::string broken = checkInvariants(counter, button, hadLeadingZero);
         ASSERT_EQ(broken, "") << "event " << i << " (" << buttonName(button) << "), seed " << gSeed;
         const std::string diff = compare(reference, counter);
@@ -75,6 +90,10 @@ void runRandom(bool onlyEnabled)
         }
     }
     ::testing::Test::RecordProperty("pressed", static_cast<int>(pressed));
+    ::testing::Test::RecordProperty("step_changes", static_cast<int>(stepChanges));
+    ::testing::Test::RecordProperty("steps_above_one", static_cast<int>(biggerSteps));
+    std::printf("%ld events pressed, %ld step changes, %ld presses of Ajouter or Retrancher above one\n",
+                pressed, stepChanges, biggerSteps);
     EXPECT_GT(pressed, gEvents / 4);
 }
 

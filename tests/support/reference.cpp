@@ -25,6 +25,14 @@ bool isDigitKey(Button button)
     return button >= Button::zero && button <= Button::neuf;
 }
 
+std::int64_t stepOf(int column)
+{
+    std::int64_t step = 1;
+    for (int c = 1; c < column; ++c)
+        step *= 10;
+    return step;
+}
+
 bool isStepUp(Button button)
 {
     return button == Button::Suivant || button == Button::Ajouter;
@@ -112,21 +120,29 @@ void Reference::apply(Button button)
         if (isStepDown(button))
             trim();
     } else if (isStepUp(button)) {
-        if (value == kCeiling) {
-            set({Button::Suivant, Button::Ajouter}, false);
+        // Suivant steps by one; Ajouter by its column's step, and alone
+        // refuses past the ceiling when that step is more than one.
+        const std::int64_t step = button == Button::Ajouter ? stepOf(column) : 1;
+        if (value + step > kCeiling) {
+            set(step == 1 ? std::initializer_list<Button>{Button::Suivant, Button::Ajouter}
+                          : std::initializer_list<Button>{Button::Ajouter},
+                false);
             popup(messages::ImpossibleAugmenter);
         } else {
             set({Button::Precedent, Button::Retrancher}, true);
-            ++value;
+            value += step;
             length = std::max(length, digitCount(value));
         }
     } else {
+        const std::int64_t step = button == Button::Retrancher ? stepOf(column) : 1;
         set({Button::Suivant, Button::Ajouter}, true);
-        if (value == 0) {
-            set({Button::Precedent, Button::Retrancher}, false);
+        if (value < step) {
+            set(step == 1 ? std::initializer_list<Button>{Button::Precedent, Button::Retrancher}
+                          : std::initializer_list<Button>{Button::Retrancher},
+                false);
             popup(messages::ImpossibleDiminuer);
         } else {
-            --value;
+            value -= step;
         }
         trim();
     }
@@ -185,10 +201,6 @@ std::string checkInvariants(const MemoryCounter& counter, Button event, bool had
         return "unknown pop-up \"" + counter.popups.back().text + "\"";
     if (!counter.isEnabled(Button::Raz))
         return "Raz is disabled";
-    if (counter.isEnabled(Button::Suivant) != counter.isEnabled(Button::Ajouter))
-        return "Suivant and Ajouter disagree";
-    if (counter.isEnabled(Button::Precedent) != counter.isEnabled(Button::Retrancher))
-        return "Precedent and Retrancher disagree";
     const bool leadingZero = hasLeadingZero(counter);
     if (leadingZero && (event == Button::Valider || isStepDown(event)))
         return std::string("leading zero left by ") + buttonName(event);

@@ -21,6 +21,8 @@ struct Reference {
     std::string messageLine;
     std::size_t popupCount = 0;
     std::string lastPopup;
+    // Ajouter's and Retrancher's step: 10 to the power column - 1.
+    int column = 1;
 
     void apply(Button button);
     std::string display() const;
