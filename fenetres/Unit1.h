@@ -66,6 +66,10 @@ private:
     void addMenu();
     void addWordsBand();
     void showWordsBand(bool shown);
+    void takeStep(int column);
+    void fitStepCaptions();
+    // Around the heading letter of the step's column, or empty at step 1.
+    QRect stepMark() const;
     void pressed(compteur::Button button);
     QString shownNumber() const;
     void showMonogram();
@@ -83,6 +87,8 @@ private:
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
+    // Each column's heading letter by position 1 to 9; index 0 is unused.
+    std::array<QLabel*, compteur::kCellCount + 1> headings_{};
     DesignScaler scaler_;
     QStringList helpFolders_;
     Announcement* annonce_ = nullptr;

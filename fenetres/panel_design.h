@@ -93,22 +93,25 @@ struct LabelDesc {
     QRect rect;
     const char* caption;
     QColor colour;
+    // For a column's heading letter, its column by position (1 for the
+    // units); 0 for a class's heading.
+    int column;
 };
 
 // Column headings, in the window's font.
 inline const LabelDesc kHeadings[] = {
-    {"Milliards", {73, 17, 34, 13}, "Millions", kYellow},
-    {"Label1", {157, 17, 21, 13}, "Mille", kLime},
-    {"Label2", {216, 17, 67, 13}, "Unités simples", kAqua},
-    {"Label3", {59, 34, 6, 13}, "c", kYellow},
-    {"Label4", {83, 34, 6, 13}, "d", kYellow},
-    {"Label5", {107, 34, 6, 13}, "u", kYellow},
-    {"Label6", {139, 34, 6, 13}, "c", kLime},
-    {"Label7", {164, 34, 6, 13}, "d", kLime},
-    {"Label8", {187, 34, 6, 13}, "u", kLime},
-    {"Label9", {220, 34, 6, 13}, "c", kAqua},
-    {"Label10", {243, 34, 6, 13}, "d", kAqua},
-    {"Label11", {267, 34, 6, 13}, "u", kAqua},
+    {"Milliards", {73, 17, 34, 13}, "Millions", kYellow, 0},
+    {"Label1", {157, 17, 21, 13}, "Mille", kLime, 0},
+    {"Label2", {216, 17, 67, 13}, "Unités simples", kAqua, 0},
+    {"Label3", {59, 34, 6, 13}, "c", kYellow, 9},
+    {"Label4", {83, 34, 6, 13}, "d", kYellow, 8},
+    {"Label5", {107, 34, 6, 13}, "u", kYellow, 7},
+    {"Label6", {139, 34, 6, 13}, "c", kLime, 6},
+    {"Label7", {164, 34, 6, 13}, "d", kLime, 5},
+    {"Label8", {187, 34, 6, 13}, "u", kLime, 4},
+    {"Label9", {220, 34, 6, 13}, "c", kAqua, 3},
+    {"Label10", {243, 34, 6, 13}, "d", kAqua, 2},
+    {"Label11", {267, 34, 6, 13}, "u", kAqua, 1},
 };
 
 // Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px, with the

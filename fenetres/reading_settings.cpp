@@ -3,6 +3,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const RegionEntry& entry(compteur::Region region)
@@ -28,6 +30,7 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
             region_ = e.region;
     }
     voixAuto_ = settings.value("voixAuto", false).toBool();
+    colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), 1, 9);
 }
 
 QLocale ReadingSettings::locale() const
@@ -43,6 +46,7 @@ void ReadingSettings::save() const
                       orthographe_ == compteur::Orthographe::Traditionnelle ? "traditionnelle" : "rectifiee");
     settings.setValue("region", entry(region_).name);
     settings.setValue("voixAuto", voixAuto_);
+    settings.setValue("colonnePas", colonnePas_);
 }
 
 template <typename T>
@@ -73,4 +77,9 @@ void ReadingSettings::setRegion(compteur::Region region)
 void ReadingSettings::setVoixAuto(bool on)
 {
     update(voixAuto_, on, &ReadingSettings::voixAutoChanged);
+}
+
+void ReadingSettings::setColonnePas(int column)
+{
+    update(colonnePas_, std::clamp(column, 1, 9), &ReadingSettings::colonnePasChanged);
 }

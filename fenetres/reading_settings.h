@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class's choices for reading the number, kept between runs.
+// The class's choices for reading the number and for the step of Ajouter and
+// Retrancher, kept between runs.
 #pragma once
 
 #include "compteur/lettres.h"
@@ -34,6 +35,8 @@ public:
     compteur::Orthographe orthographe() const { return orthographe_; }
     compteur::Region region() const { return region_; }
     bool voixAuto() const { return voixAuto_; }
+    // The column whose unit Ajouter and Retrancher add and take, 1 to 9.
+    int colonnePas() const { return colonnePas_; }
     // The region's French, for its voice.
     QLocale locale() const;
 
@@ -41,12 +44,15 @@ public:
     void setOrthographe(compteur::Orthographe orthographe);
     void setRegion(compteur::Region region);
     void setVoixAuto(bool on);
+    // Kept within 1 to 9.
+    void setColonnePas(int column);
 
 signals:
     void lettresChanged(bool on);
     void orthographeChanged(compteur::Orthographe orthographe);
     void regionChanged(compteur::Region region);
     void voixAutoChanged(bool on);
+    void colonnePasChanged(int column);
 
 private:
     void save() const;
@@ -58,4 +64,5 @@ private:
     compteur::Orthographe orthographe_ = compteur::Orthographe::Rectifiee;
     compteur::Region region_ = compteur::Region::France;
     bool voixAuto_ = false;
+    int colonnePas_ = 1;
 };
