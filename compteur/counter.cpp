@@ -128,24 +128,20 @@ bool Counter::refuseEmptyRegister()
     return true;
 }
 
-void Counter::SuivantSP()
+bool Counter::refuseNotValidated()
 {
-    if (refuseEmptyRegister())
-        return;
-    if (nombrevalide != 1) {
-        setStepUpEnabled(false);
-        setStepDownEnabled(false);
-        setMessageLine(messages::ValiderLeNombre);
-        return;
-    }
-    if (allNines()) {
-        setStepUpEnabled(false);
-        showPopup(messages::ImpossibleAugmenter);
-        return;
-    }
-    setStepDownEnabled(true);
-    // Not all nines, so the carry stops at position 9 at the latest.
-    for (int p = 1; p <= kCellCount; ++p) {
+    if (nombrevalide == 1)
+        return false;
+    setStepUpEnabled(false);
+    setStepDownEnabled(false);
+    setMessageLine(messages::ValiderLeNombre);
+    return true;
+}
+
+void Counter::carryFrom(int position)
+{
+    // Below the ceiling, so the carry stops at position 9 at the latest.
+    for (int p = position; p <= kCellCount; ++p) {
         const std::string text = cellText(p);
         if (text.empty()) {
             setCellText(p, "1");
@@ -157,6 +153,19 @@ void Counter::SuivantSP()
         }
         setCellText(p, "0");
     }
+}
+
+void Counter::SuivantSP()
+{
+    if (refuseEmptyRegister() || refuseNotValidated())
+        return;
+    if (allNines()) {
+        setStepUpEnabled(false);
+        showPopup(messages::ImpossibleAugmenter);
+        return;
+    }
+    setStepDownEnabled(true);
+    carryFrom(1);
 }
 
 void Counter::RetrancherSP()
@@ -209,14 +218,8 @@ std::int64_t Counter::pas() const
 
 void Counter::AjouterPasSP()
 {
-    if (refuseEmptyRegister())
+    if (refuseEmptyRegister() || refuseNotValidated())
         return;
-    if (nombrevalide != 1) {
-        setStepUpEnabled(false);
-        setStepDownEnabled(false);
-        setMessageLine(messages::ValiderLeNombre);
-        return;
-    }
     if (valeur() + pas() > 999'999'999) {
         // Suivant may still step by one.
         setButtonEnabled(Button::Ajouter, false);
@@ -229,19 +232,7 @@ void Counter::AjouterPasSP()
         if (cellText(p).empty())
             setCellText(p, "0");
     }
-    // Below the ceiling, so the carry stops at position 9 at the latest.
-    for (int p = colonnePas; p <= kCellCount; ++p) {
-        const std::string text = cellText(p);
-        if (text.empty()) {
-            setCellText(p, "1");
-            return;
-        }
-        if (text != "9") {
-            setCellText(p, digitText(text[0] - '0' + 1));
-            return;
-        }
-        setCellText(p, "0");
-    }
+    carryFrom(colonnePas);
 }
 
 void Counter::RetrancherPasSP()

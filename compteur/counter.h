@@ -72,8 +72,12 @@ private:
     bool registerZero() const;
     bool registerFull() const { return !cellText(kCellCount).empty(); }
     bool allNines() const;
-    // The counting routines refuse an empty register the same way.
+    // The counting routines refuse an empty register, and a step up a number
+    // not validated, the same way; true when they refused.
     bool refuseEmptyRegister();
+    bool refuseNotValidated();
+    // Adds one to the cell at `position`, carrying into the cells above.
+    void carryFrom(int position);
     // The number the cells show, leading zeros and all.
     std::int64_t valeur() const;
     std::int64_t pas() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "accessible_role.h"
 #include "announcement.h"
 #include "application.h"
 #include "compteur/buttons.h"
@@ -16,8 +17,6 @@
 #include "popup_box.h"
 #include "step_choice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -51,24 +50,12 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-namespace {
-
-// The main window is a frame named by its title for screen readers: as a
-// plain widget, Qt reports it as a filler.
-QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TCompteur") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
 TCompteur::TCompteur(QWidget* parent)
     : NavyWindow(parent), scaler_(this, kDesignSize, kWindowFontPixels)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleMainWindow), true);
-    Q_UNUSED(accessibleInstalled);
+    // A frame named by its title for screen readers: as a plain widget, Qt
+    // reports it as a filler.
+    giveAccessibleRole("TCompteur", QAccessible::Window);
     setObjectName("Compteur");
     setWindowTitle(QString("Numerilo (Compteur) (%1, %2)")
                        .arg(QString::fromUtf8(kAuteur), QString::fromUtf8(kMoisDeSortie)));

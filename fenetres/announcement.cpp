@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcement.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* accessibleAnnouncement(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Announcement") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
+#include "accessible_role.h"
 
 Announcement::Announcement(QWidget* window) : QWidget(window)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleAnnouncement), true);
-    Q_UNUSED(installed);
+    giveAccessibleRole("Announcement", QAccessible::Notification);
     setObjectName("annonce");
     // Nothing to see and nothing to click: only a screen reader knows it.
     setGeometry(0, 0, 0, 0);

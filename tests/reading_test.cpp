@@ -23,7 +23,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#if defined(Q_OS_UNIX)
 #include <csignal>
+#endif
 
 class ReadingTest : public WindowFixture {
     Q_OBJECT
@@ -343,11 +345,13 @@ private:
 // test returns.
 void ReadingTest::realEngineSpeaksEachRegion()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if !defined(Q_OS_UNIX)
+    QSKIP("speech-dispatcher is a daemon of Linux desktops");
+#elif defined(__SANITIZE_ADDRESS__)
     // libspeechd scans its thousand voices with strstr, which the sanitizer's
     // checks make take minutes: the optimised build runs this test.
     QSKIP("not under AddressSanitizer");
-#endif
+#else
     const QLocale france(QLocale::French, QLocale::France);
     if (makeSystemVoice()->availability(france) == Voice::Availability::NotBuilt)
         QSKIP("built without Qt TextToSpeech");
@@ -395,6 +399,7 @@ void ReadingTest::realEngineSpeaksEachRegion()
     ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
     engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
     engine.reset();
+#endif
 }
 
 void ReadingTest::choicesAreKept()
