@@ -38,9 +38,6 @@ namespace {
 
 using namespace design;
 
-// Room left on either side of a button's caption, at scale 1.
-constexpr int kCaptionMargin = 6;
-
 constexpr QSize kMonogramSize(kArtworkPixels, kArtworkPixels);
 
 QString fromUtf8(std::string_view text)
@@ -164,9 +161,9 @@ void TCompteur::addWordsBand()
     ReadingSettings& settings = reading_->settings();
     connect(&settings, &ReadingSettings::lettresChanged, this, &TCompteur::showWordsBand);
     showWordsBand(settings.lettres());
-    new StepChoice(this, PopupMenu1, settings, headings_);
-    connect(&settings, &ReadingSettings::colonnePasChanged, this, &TCompteur::takeStep);
-    takeStep(settings.colonnePas());
+    step_ = new StepChoice(this, PopupMenu1, settings, headings_,
+                           {button(Button::Ajouter), button(Button::Retrancher)}, scaler_,
+                           [this](int column) { colonnePas = column; });
 }
 
 // The panel gains the band below the design. A normal window grows or
@@ -184,42 +181,6 @@ void TCompteur::showWordsBand(bool shown)
         resize(width(), height() + band);
     scaler_.layout();
     showMonogram();
-}
-
-// Ajouter and Retrancher take the column's step from now on, and say so;
-// the column's heading letter is boxed while the step is more than one.
-void TCompteur::takeStep(int column)
-{
-    colonnePas = column;
-    const QString step = groupedStep(column);
-    button(Button::Ajouter)->setText(QStringLiteral("&Ajouter ") + step);
-    button(Button::Retrancher)->setText(QStringLiteral("&Retrancher ") + step);
-    fitStepCaptions();
-    update();
-}
-
-// The long captions ("&Retrancher 100 000 000") in a smaller font, so that
-// they stay whole inside their buttons at every scale.
-void TCompteur::fitStepCaptions()
-{
-    for (Button b : {Button::Ajouter, Button::Retrancher}) {
-        QPushButton* stepButton = button(b);
-        QFont font = this->font();
-        const int room = stepButton->width() - 2 * scaler_.scaled(kCaptionMargin);
-        const QString caption = stepButton->text().remove(QLatin1Char('&'));
-        while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > room)
-            font.setPixelSize(font.pixelSize() - 1);
-        stepButton->setFont(font);
-    }
-}
-
-QRect TCompteur::stepMark() const
-{
-    if (colonnePas == 1)
-        return {};
-    const QRect letter = headings_[static_cast<std::size_t>(colonnePas)]->geometry();
-    const int margin = scaler_.scaled(3);
-    return letter.adjusted(-margin, 0, margin, 0);
 }
 
 void TCompteur::setVoice(std::unique_ptr<Voice> voice)
@@ -268,7 +229,7 @@ void TCompteur::resizeEvent(QResizeEvent* event)
     if (!scaler_.layout())
         return;
     showMonogram();
-    fitStepCaptions();
+    step_->fitCaptions();
     // The menu and the cells' tooltips grow with the panel, for the board.
     QFont font = menuFont_;
     font.setPointSizeF(menuFont_.pointSizeF() * scale());
@@ -276,18 +237,15 @@ void TCompteur::resizeEvent(QResizeEvent* event)
     QToolTip::setFont(font);
 }
 
-// The navy ground and the marks of the last step, in one painter: a step
-// repaints its marks on every frame of their fade.
+// The navy ground, the marks of the last step and the box of the step's
+// column, in one painter: a step repaints its marks on every frame of their
+// fade.
 void TCompteur::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), kNavy);
     reading_->paintMarks(painter);
-    const QRect mark = stepMark();
-    if (mark.isValid() && event->rect().intersects(mark)) {
-        painter.setPen(QPen(kCells[colonnePas - 1].colour, std::max(1, scaler_.scaled(1))));
-        painter.drawRect(mark);
-    }
+    step_->paintMark(painter, event->rect());
 }
 
 void TCompteur::changeEvent(QEvent* event)

@@ -18,6 +18,7 @@
 class Announcement;
 class HelpWindow;
 class NumberReading;
+class StepChoice;
 class Voice;
 class QAction;
 class QLabel;
@@ -66,10 +67,6 @@ private:
     void addMenu();
     void addWordsBand();
     void showWordsBand(bool shown);
-    void takeStep(int column);
-    void fitStepCaptions();
-    // Around the heading letter of the step's column, or empty at step 1.
-    QRect stepMark() const;
     void pressed(compteur::Button button);
     QString shownNumber() const;
     void showMonogram();
@@ -84,6 +81,7 @@ private:
     QFont menuFont_;
     HelpWindow* FormAide = nullptr;
     NumberReading* reading_ = nullptr;
+    StepChoice* step_ = nullptr;
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};

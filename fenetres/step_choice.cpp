@@ -1,13 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_choice.h"
 
+#include "design_scaler.h"
 #include "menu_entry.h"
 #include "number_reading.h"
+#include "panel_design.h"
 #include "reading_settings.h"
 
 #include <QActionGroup>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// Room left on either side of a button's caption, and around the boxed
+// heading letter, at scale 1.
+constexpr int kCaptionMargin = 6;
+constexpr int kMarkMargin = 3;
+// The captions without their step.
+const char* const kCaptions[] = {"&Ajouter ", "&Retrancher "};
+
+} // namespace
 
 QString groupedStep(int column)
 {
@@ -15,8 +30,10 @@ QString groupedStep(int column)
 }
 
 StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
-                       const std::array<QLabel*, 10>& headings)
-    : QObject(window), settings_(settings), headings_(headings)
+                       const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
+                       const DesignScaler& scaler, std::function<void(int)> take)
+    : QObject(window), window_(window), settings_(settings), headings_(headings), buttons_(buttons),
+      scaler_(scaler), take_(std::move(take))
 {
     QMenu* steps = menu->addMenu(QStringLiteral("Ajouter et retrancher"));
     steps->setObjectName("AjouterEtRetrancher1");
@@ -48,9 +65,50 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
     }
 }
 
+// The counter takes the chosen column's step; the entries, the captions and
+// the heading's box say which.
 void StepChoice::showChoice()
 {
-    entries_[static_cast<std::size_t>(settings_.colonnePas())]->setChecked(true);
+    const int column = settings_.colonnePas();
+    take_(column);
+    entries_[static_cast<std::size_t>(column)]->setChecked(true);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(column));
+    fitCaptions();
+    window_->update();
+}
+
+// The long captions ("&Retrancher 100 000 000") in a smaller font, so that
+// they stay whole inside their buttons at every scale.
+void StepChoice::fitCaptions()
+{
+    for (QPushButton* button : buttons_) {
+        QFont font = window_->font();
+        const int room = button->width() - 2 * scaler_.scaled(kCaptionMargin);
+        const QString caption = button->text().remove(QLatin1Char('&'));
+        while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        button->setFont(font);
+    }
+}
+
+QRect StepChoice::markRect() const
+{
+    const int column = settings_.colonnePas();
+    if (column == 1)
+        return {};
+    const int margin = scaler_.scaled(kMarkMargin);
+    return headings_[static_cast<std::size_t>(column)]->geometry().adjusted(-margin, 0, margin, 0);
+}
+
+void StepChoice::paintMark(QPainter& painter, const QRect& exposed) const
+{
+    const QRect mark = markRect();
+    if (!mark.isValid() || !exposed.intersects(mark))
+        return;
+    // In the colour of the column's class, as its heading letter.
+    painter.setPen(QPen(design::kCells[settings_.colonnePas() - 1].colour, std::max(1, scaler_.scaled(1))));
+    painter.drawRect(mark);
 }
 
 bool StepChoice::eventFilter(QObject* watched, QEvent* event)

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the class chooses the step of Ajouter and Retrancher, one power of ten
-// per column: the menu's "Ajouter et retrancher" entries, a click on a
-// column's heading letter, and Page Up and Page Down for the next column
-// left or right.
+// The step of Ajouter and Retrancher, one power of ten per column: chosen
+// from the menu's "Ajouter et retrancher" entries, by a click on a column's
+// heading letter, or with Page Up and Page Down for the next column left or
+// right; shown in the two buttons' captions and by a box around the heading
+// letter of the step's column.
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include <array>
+#include <functional>
 
+class DesignScaler;
 class QAction;
 class QLabel;
 class QMenu;
+class QPainter;
+class QPushButton;
 class QWidget;
 class ReadingSettings;
 
@@ -21,18 +27,31 @@ QString groupedStep(int column);
 class StepChoice : public QObject {
 public:
     // `headings` holds each column's heading letter by position 1 to 9,
-    // index 0 unused.
+    // index 0 unused; `take` gives the counter the step's column, now and
+    // at every change.
     StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
-               const std::array<QLabel*, 10>& headings);
+               const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
+               const DesignScaler& scaler, std::function<void(int)> take);
+
+    // Fits the buttons' captions again, after the panel has been scaled.
+    void fitCaptions();
+    // The box around the heading letter of the step's column, above one.
+    void paintMark(QPainter& painter, const QRect& exposed) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showChoice();
+    QRect markRect() const;
 
+    QWidget* window_;
     ReadingSettings& settings_;
     std::array<QLabel*, 10> headings_;
+    // Ajouter and Retrancher.
+    std::array<QPushButton*, 2> buttons_;
+    const DesignScaler& scaler_;
+    std::function<void(int)> take_;
     // Pas1, Pas10, … Pas100000000, by column.
     std::array<QAction*, 10> entries_{};
 };

@@ -56,6 +56,7 @@ setxkbmap fr
 openbox >/dev/null 2>&1 &
 pids+=($!)
 # One Wine server for every test: each start then takes a fraction of a second.
+mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 wineboot -i >/dev/null 2>&1
