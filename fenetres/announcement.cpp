@@ -16,7 +16,9 @@ Announcement::Announcement(QWidget* window) : QWidget(window)
 
 void Announcement::announce(const QString& text)
 {
-    hide();
+    // Named while still shown, so that the screen reader's copy of the name
+    // is brought up to date before the notification shows again.
     setAccessibleName(text);
+    hide();
     show();
 }

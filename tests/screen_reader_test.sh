@@ -74,12 +74,15 @@ pids+=($!)
 until_true grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)" "$log" || { echo "FAIL: Orca never heard the window"; exit 1; }
 
 spoken() { grep -o "SPEECH OUTPUT: '[^']*'" "$log" | sed "s/SPEECH OUTPUT: '//; s/'$//"; }
-# Types the keys, then waits until Orca has said `expected`.
+# Types the keys, then waits until Orca says `expected`: said after the
+# keys, not earlier.
+heardSince() { tail -n "+$1" "$log" | grep -q "SPEECH OUTPUT: '[^']*$2"; }
 typeAndHear() {
-    local expected=$1
+    local expected=$1 from
     shift
+    from=$(($(wc -l <"$log") + 1))
     xdotool key --delay 50 "$@"
-    until_true grep -q "SPEECH OUTPUT: '[^']*$expected" "$log"
+    until_true heardSince "$from" "$expected"
 }
 failed=0
 check() {
