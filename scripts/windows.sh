@@ -62,4 +62,5 @@ wineserver -p
 wineboot -i >/dev/null 2>&1
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
+bash tests/windows_installer.sh build-windows/Numerilo-*-win64-setup.exe
 step "tests under Wine" "$start"
