@@ -12,10 +12,10 @@
 #include "keyboard.h"
 #include "menu_entry.h"
 #include "number_reading.h"
-#include "words_band.h"
 #include "panel_design.h"
 #include "popup_box.h"
 #include "step_choice.h"
+#include "words_band.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +64,7 @@ TCompteur::TCompteur(QWidget* parent)
     addButtons();
     addMenu();
     addWordsBand();
+    addStepChoice();
     annonce_ = new Announcement(this);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
@@ -161,7 +162,12 @@ void TCompteur::addWordsBand()
     ReadingSettings& settings = reading_->settings();
     connect(&settings, &ReadingSettings::lettresChanged, this, &TCompteur::showWordsBand);
     showWordsBand(settings.lettres());
-    step_ = new StepChoice(this, PopupMenu1, settings, headings_,
+}
+
+// The step of Ajouter and Retrancher, kept with the reading choices.
+void TCompteur::addStepChoice()
+{
+    step_ = new StepChoice(this, PopupMenu1, reading_->settings(), headings_,
                            {button(Button::Ajouter), button(Button::Retrancher)}, scaler_,
                            [this](int column) { colonnePas = column; });
 }

@@ -66,6 +66,7 @@ private:
     void addButtons();
     void addMenu();
     void addWordsBand();
+    void addStepChoice();
     void showWordsBand(bool shown);
     void pressed(compteur::Button button);
     QString shownNumber() const;
