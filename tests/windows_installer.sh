@@ -24,7 +24,7 @@ wine reg query "$key" 2>/dev/null | grep -q 'DisplayName.*Numerilo' || fail "no 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there to delete its
 # folder, so Wine returns before it has done: wait for it.
-for _ in $(seq 100); do [ -e "$folder/Numerilo.exe" ] || break; sleep 0.1; done
+for _ in $(seq 200); do [ -e "$folder/Numerilo.exe" ] || [ -e "$menu" ] || break; sleep 0.1; done
 [ ! -e "$folder/Numerilo.exe" ] || fail "Numerilo.exe left after uninstalling"
 [ ! -e "$menu" ] || fail "Start menu entry left after uninstalling"
 
