@@ -71,7 +71,14 @@ until_true grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || skip "Orca did
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 pids+=($!)
-until_true grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)" "$log" || { echo "FAIL: Orca never heard the window"; exit 1; }
+# Waits up to a minute: beside other tests, a loaded machine is slow.
+until_long() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
+heardWindow() { grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)" "$log"; }
+if ! until_long heardWindow; then
+    # The window manager may have shown it without giving it the focus.
+    xdotool search --name 'Numerilo \(Compteur\)' windowactivate >/dev/null 2>&1
+    until_long heardWindow || { echo "FAIL: Orca never heard the window"; exit 1; }
+fi
 
 spoken() { grep -o "SPEECH OUTPUT: '[^']*'" "$log" | sed "s/SPEECH OUTPUT: '//; s/'$//"; }
 # Types the keys, then waits until Orca says `expected`: said after the
@@ -82,7 +89,7 @@ typeAndHear() {
     shift
     from=$(($(wc -l <"$log") + 1))
     xdotool key --delay 50 "$@"
-    until_true heardSince "$from" "$expected"
+    until_long heardSince "$from" "$expected"
 }
 failed=0
 check() {
