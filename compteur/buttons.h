@@ -65,6 +65,19 @@ constexpr bool isCountingButton(Button button)
         || button == Button::Retrancher;
 }
 
+// The counting button of the other direction in the same pair: Suivant and
+// Precedent, Ajouter and Retrancher.
+constexpr Button otherDirection(Button button)
+{
+    switch (button) {
+    case Button::Suivant: return Button::Precedent;
+    case Button::Precedent: return Button::Suivant;
+    case Button::Ajouter: return Button::Retrancher;
+    case Button::Retrancher: return Button::Ajouter;
+    default: return button;
+    }
+}
+
 // Presses a button by its handler, as a click on it does; the panel, not
 // the counter, keeps a disabled button from being pressed.
 inline void press(Counter& counter, Button button)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compteur/counter.h"
 
+#include <algorithm>
+
 namespace compteur {
 
 namespace {
@@ -36,6 +38,16 @@ void Counter::setStepDownEnabled(bool enabled)
 {
     setButtonEnabled(Button::Precedent, enabled);
     setButtonEnabled(Button::Retrancher, enabled);
+}
+
+void Counter::setColonnePas(int column)
+{
+    column = std::clamp(column, 1, kCellCount);
+    if (column == colonnePas_)
+        return;
+    colonnePas_ = column;
+    setButtonEnabled(Button::Ajouter, buttonEnabled(Button::Suivant));
+    setButtonEnabled(Button::Retrancher, buttonEnabled(Button::Precedent));
 }
 
 bool Counter::registerZero() const
@@ -211,7 +223,7 @@ std::int64_t Counter::valeur() const
 std::int64_t Counter::pas() const
 {
     std::int64_t step = 1;
-    for (int p = 1; p < colonnePas; ++p)
+    for (int p = 1; p < colonnePas_; ++p)
         step *= 10;
     return step;
 }
@@ -228,11 +240,11 @@ void Counter::AjouterPasSP()
     }
     setStepDownEnabled(true);
     // The columns below the step's show their 0: 5 + 100 is 105.
-    for (int p = 1; p < colonnePas; ++p) {
+    for (int p = 1; p < colonnePas_; ++p) {
         if (cellText(p).empty())
             setCellText(p, "0");
     }
-    carryFrom(colonnePas);
+    carryFrom(colonnePas_);
 }
 
 void Counter::RetrancherPasSP()
@@ -248,7 +260,7 @@ void Counter::RetrancherPasSP()
         } else {
             // At least the step, so a significant cell stands at or above
             // the step's column, and the borrow ends there.
-            int p = colonnePas;
+            int p = colonnePas_;
             while (cellText(p) == "0")
                 setCellText(p++, "9");
             setCellText(p, digitText(cellText(p)[0] - '0' - 1));

@@ -33,7 +33,11 @@ public:
     // The column whose unit Ajouter and Retrancher add and take, 1 (the
     // units) to kCellCount; the step is 10 to the power colonnePas - 1.
     // Suivant and Precedent always step by one.
-    int colonnePas = 1;
+    int colonnePas() const { return colonnePas_; }
+    // Kept within 1 to kCellCount. A refusal belonged to the old step: on a
+    // change, Ajouter takes Suivant's state and Retrancher Precedent's, and
+    // the next press refuses if the new step cannot be made.
+    void setColonnePas(int column);
 
     void RazClick();
     void zeroClick() { keyDigit('0'); }
@@ -49,13 +53,13 @@ public:
     void ValiderClick();
 
     void SuivantClick() { SuivantSP(); }
-    void AjouterClick() { colonnePas == 1 ? SuivantSP() : AjouterPasSP(); }
+    void AjouterClick() { colonnePas_ == 1 ? SuivantSP() : AjouterPasSP(); }
     void PrecedentClick() { RetrancherSP(); }
-    void RetrancherClick() { colonnePas == 1 ? RetrancherSP() : RetrancherPasSP(); }
+    void RetrancherClick() { colonnePas_ == 1 ? RetrancherSP() : RetrancherPasSP(); }
 
     void SuivantSP();
     void RetrancherSP();
-    // Adding and taking the step of column colonnePas, with the carry or
+    // Adding and taking the step of column colonnePas(), with the carry or
     // borrow starting in that column.
     void AjouterPasSP();
     void RetrancherPasSP();
@@ -65,6 +69,8 @@ public:
     void keyDigit(char digit);
 
 private:
+    int colonnePas_ = 1;
+
     void setDigitKeysEnabled(bool enabled);
     void setStepUpEnabled(bool enabled);
     void setStepDownEnabled(bool enabled);

@@ -31,6 +31,7 @@ public:
     virtual void setCellText(int position, std::string_view text) = 0;
     virtual void setMessageLine(std::string_view text) = 0;
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
+    virtual bool buttonEnabled(Button button) const = 0;
     // Modal: returns once the user has closed the box.
     virtual void showPopup(std::string_view text) = 0;
 };

@@ -6,16 +6,18 @@
 #include "application.h"
 #include "compteur/buttons.h"
 #include "focus_ring_button.h"
+#include "grouped_by_three.h"
 #include "help_file.h"
 #include "help_opener.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "menu_entry.h"
+#include "monogram.h"
 #include "number_reading.h"
 #include "panel_design.h"
 #include "popup_box.h"
 #include "step_choice.h"
-#include "words_band.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,9 +28,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
-#include <QToolTip>
 
 #include <map>
 
@@ -38,8 +38,6 @@ namespace {
 
 using namespace design;
 
-constexpr QSize kMonogramSize(kArtworkPixels, kArtworkPixels);
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,7 +46,7 @@ QString fromUtf8(std::string_view text)
 } // namespace
 
 TCompteur::TCompteur(QWidget* parent)
-    : NavyWindow(parent), scaler_(this, kDesignSize, kWindowFontPixels)
+    : NavyWindow(parent)
 {
     // A frame named by its title for screen readers: as a plain widget, Qt
     // reports it as a filler.
@@ -60,12 +58,16 @@ TCompteur::TCompteur(QWidget* parent)
     move(197, 120);
     resize(kDesignSize);
     setFont(designFont(kSansSerif, kWindowFontPixels));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    layout_ = std::make_unique<PanelLayout>(this, kDesignSize, kWindowFontPixels, PopupMenu1);
+    layout_->afterLayout([this] { showMonogram(Image1, scale()); });
+    annonce_ = new Announcement(this);
     addLabels();
     addButtons();
     addMenu();
-    addWordsBand();
+    reading_ = new NumberReading(this, PopupMenu1, *layout_, cells_);
     addStepChoice();
-    annonce_ = new Announcement(this);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -89,7 +91,7 @@ void TCompteur::addLabels()
         // Labels in the window's own font inherit it, which costs nothing.
         if (font)
             label->setFont(*font);
-        scaler_.add(label, rect, fontPixels, DesignScaler::Fit::GrowWithText);
+        layout_->scaler().add(label, rect, fontPixels, DesignScaler::Fit::GrowWithText);
         return label;
     };
     for (const LabelDesc& d : kHeadings) {
@@ -116,8 +118,7 @@ void TCompteur::addLabels()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
-    scaler_.add(Image1, kImageRect);
-    showMonogram();
+    layout_->scaler().add(Image1, kImageRect);
 }
 
 void TCompteur::addButtons()
@@ -131,7 +132,7 @@ void TCompteur::addButtons()
         b->setAutoDefault(false);
         b->setEnabled(role.enabledAtStart);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
-        scaler_.add(b, d.rect);
+        layout_->scaler().add(b, d.rect);
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;
     }
@@ -142,9 +143,6 @@ void TCompteur::addButtons()
 
 void TCompteur::addMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    menuFont_ = PopupMenu1->font();
     Aide1 = addMenuEntry(this, PopupMenu1, "Aide1", QStringLiteral("Aide"), Qt::Key_F1);
     connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
     QAction* auteur = addMenuEntry(this, PopupMenu1, "Auteur1", QStringLiteral("Auteur"));
@@ -156,37 +154,12 @@ void TCompteur::addMenu()
             [this](bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); });
 }
 
-void TCompteur::addWordsBand()
-{
-    reading_ = new NumberReading(this, PopupMenu1, scaler_, cells_);
-    ReadingSettings& settings = reading_->settings();
-    connect(&settings, &ReadingSettings::lettresChanged, this, &TCompteur::showWordsBand);
-    showWordsBand(settings.lettres());
-}
-
 // The step of Ajouter and Retrancher, kept with the reading choices.
 void TCompteur::addStepChoice()
 {
     step_ = new StepChoice(this, PopupMenu1, reading_->settings(), headings_,
-                           {button(Button::Ajouter), button(Button::Retrancher)}, scaler_,
-                           [this](int column) { colonnePas = column; });
-}
-
-// The panel gains the band below the design. A normal window grows or
-// shrinks by the band, so the digits keep their size; full screen or
-// maximised, the panel scales as a whole to fit.
-void TCompteur::showWordsBand(bool shown)
-{
-    const QSize design(kDesignSize.width(), kDesignSize.height() + (shown ? WordsBand::kHeight : 0));
-    if (design == scaler_.designSize())
-        return;
-    const int band = scaler_.scaled(design.height() - scaler_.designSize().height());
-    scaler_.setDesignSize(design);
-    setMinimumSize(design / 2);
-    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-        resize(width(), height() + band);
-    scaler_.layout();
-    showMonogram();
+                           {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
+                           [this](int column) { setColonnePas(column); });
 }
 
 void TCompteur::setVoice(std::unique_ptr<Voice> voice)
@@ -232,15 +205,7 @@ QString TCompteur::shownNumber() const
 void TCompteur::resizeEvent(QResizeEvent* event)
 {
     NavyWindow::resizeEvent(event);
-    if (!scaler_.layout())
-        return;
-    showMonogram();
-    step_->fitCaptions();
-    // The menu and the cells' tooltips grow with the panel, for the board.
-    QFont font = menuFont_;
-    font.setPointSizeF(menuFont_.pointSizeF() * scale());
-    PopupMenu1->setFont(font);
-    QToolTip::setFont(font);
+    layout_->layout();
 }
 
 // The navy ground, the marks of the last step and the box of the step's
@@ -257,31 +222,10 @@ void TCompteur::paintEvent(QPaintEvent* event)
 void TCompteur::changeEvent(QEvent* event)
 {
     NavyWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        PleinEcran1->setChecked(windowState() & Qt::WindowFullScreen);
-}
-
-// The monogram drawn for the picture's size and the screen's pixel density:
-// the 2x artwork is used where it is sharper than the 1x scaled up. Kept in
-// the pixmap cache, since reading the artwork costs more than the rest of
-// the window's construction.
-void TCompteur::showMonogram()
-{
-    const QSize size = kMonogramSize * scale();
-    const qreal density = devicePixelRatio();
-    const QString key = QStringLiteral("numerilo/monogramme/%1x%2@%3")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(density);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = artworkPixmap(QStringLiteral("monogramme"), size * density);
-        if (picture.size() != size * density)
-            picture = picture.scaled(size * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(density);
-        QPixmapCache::insert(key, picture);
-    }
-    Image1->setPixmap(picture);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    PleinEcran1->setChecked(windowState() & Qt::WindowFullScreen);
+    layout_->layout();
 }
 
 void TCompteur::keyPressEvent(QKeyEvent* event)
@@ -300,10 +244,17 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     // Each press, auto-repeated ones included, is one click, made now and in
-    // order; click() does nothing on a disabled button. While a pop-up is
-    // open its keys are its own, even one sent straight to the panel.
-    if (!QApplication::activeModalWidget())
-        button(info->button)->click();
+    // order. While a pop-up is open its keys are its own, even one sent
+    // straight to the panel.
+    if (QApplication::activeModalWidget())
+        return;
+    QPushButton* pressedButton = button(info->button);
+    if (pressedButton->isEnabled()) {
+        pressedButton->click();
+        return;
+    }
+    // A greyed button's key does nothing; a screen reader says why.
+    annonce_->announce(pressedButton->text().remove(QLatin1Char('&')) + QStringLiteral(" indisponible"));
 }
 
 std::string TCompteur::cellText(int position) const
@@ -330,7 +281,18 @@ void TCompteur::setMessageLine(std::string_view text)
 
 void TCompteur::setButtonEnabled(Button b, bool enabled)
 {
+    // A refusal that greys the focused counting button hands the focus to
+    // the other direction's, not to the next in the tab order: counting up
+    // with the space bar, the next space would press "Entrer un nombre".
+    QPushButton* other = button(compteur::otherDirection(b));
+    if (!enabled && compteur::isCountingButton(b) && focusWidget() == button(b) && other->isEnabled())
+        other->setFocus();
     button(b)->setEnabled(enabled);
+}
+
+bool TCompteur::buttonEnabled(Button b) const
+{
+    return button(b)->isEnabled();
 }
 
 void TCompteur::showPopup(std::string_view text)
@@ -346,14 +308,7 @@ void TCompteur::Image1Click()
     // the window manager would have put it.
     if (!Form3->isVisible()) {
         Form3->resize(Form3->sizeHint() * scale());
-        // A hidden window's frame is not known yet: it will be as this one's.
-        const QRect inner = geometry();
-        const QRect outer = frameGeometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        QRect placed(QPoint(), Form3->size().grownBy(frame));
-        placed.moveCenter(outer.center());
-        Form3->move(placed.topLeft());
+        placeOver(Form3, this);
     }
     Form3->show();
     Form3->raise();

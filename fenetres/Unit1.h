@@ -6,10 +6,9 @@
 #pragma once
 
 #include "compteur/counter.h"
-#include "design_scaler.h"
 #include "navy_window.h"
+#include "panel_layout.h"
 
-#include <QFont>
 #include <QStringList>
 
 #include <array>
@@ -44,13 +43,14 @@ public:
     void Aide1Click();
 
     // The ratio of the panel's size to the design's, 0.5 at the least.
-    double scale() const { return scaler_.scale(); }
+    double scale() const { return layout_->scale(); }
 
     // compteur::Panel
     std::string cellText(int position) const override;
     void setCellText(int position, std::string_view text) override;
     void setMessageLine(std::string_view text) override;
     void setButtonEnabled(compteur::Button button, bool enabled) override;
+    bool buttonEnabled(compteur::Button button) const override;
     void showPopup(std::string_view text) override;
 
 protected:
@@ -65,12 +65,9 @@ private:
     void addLabels();
     void addButtons();
     void addMenu();
-    void addWordsBand();
     void addStepChoice();
-    void showWordsBand(bool shown);
     void pressed(compteur::Button button);
     QString shownNumber() const;
-    void showMonogram();
     QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
     QWidget* Form3 = nullptr;
@@ -79,7 +76,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;
-    QFont menuFont_;
     HelpWindow* FormAide = nullptr;
     NumberReading* reading_ = nullptr;
     StepChoice* step_ = nullptr;
@@ -88,7 +84,7 @@ private:
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
     // Each column's heading letter by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> headings_{};
-    DesignScaler scaler_;
+    std::unique_ptr<PanelLayout> layout_;
     QStringList helpFolders_;
     Announcement* annonce_ = nullptr;
 };

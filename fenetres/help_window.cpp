@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_window.h"
 
+#include "window_placement.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace {
 // The help text's table of keys lines up in a fixed-width font.
@@ -32,10 +33,8 @@ void HelpWindow::showScaled(double scale)
     font.setPixelSize(qRound(kTextPixels * scale));
     setFont(font);
     const QFontMetrics metrics(font);
-    QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns, metrics.lineSpacing() * kLines);
-    if (const QScreen* s = screen())
-        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
-    resize(size);
+    resize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns, metrics.lineSpacing() * kLines);
+    placeOnScreen(this, parentWidget());
     show();
     raise();
     activateWindow();

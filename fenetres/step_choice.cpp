@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_choice.h"
 
-#include "design_scaler.h"
+#include "announcement.h"
 #include "menu_entry.h"
-#include "number_reading.h"
+#include "grouped_by_three.h"
 #include "panel_design.h"
+#include "panel_layout.h"
 #include "reading_settings.h"
 
 #include <QActionGroup>
@@ -31,9 +32,9 @@ QString groupedStep(int column)
 
 StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
                        const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
-                       const DesignScaler& scaler, std::function<void(int)> take)
+                       PanelLayout& layout, Announcement* announcement, std::function<void(int)> take)
     : QObject(window), window_(window), settings_(settings), headings_(headings), buttons_(buttons),
-      scaler_(scaler), take_(std::move(take))
+      layout_(layout), take_(std::move(take))
 {
     QMenu* steps = menu->addMenu(QStringLiteral("Ajouter et retrancher"));
     steps->setObjectName("AjouterEtRetrancher1");
@@ -53,7 +54,11 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
     QAction* smaller = addMenuEntry(window, steps, "PasPlusPetit1",
                                     QString::fromUtf8("Pas dix fois plus petit"), Qt::Key_PageDown);
     connect(smaller, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() - 1); });
-    connect(&settings_, &ReadingSettings::colonnePasChanged, this, &StepChoice::showChoice);
+    connect(&settings_, &ReadingSettings::colonnePasChanged, this, [this, announcement](int column) {
+        showChoice();
+        announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
+    });
+    layout_.afterLayout([this] { fitCaptions(); });
     showChoice();
 
     // A click on a column's heading letter takes its step.
@@ -74,7 +79,7 @@ void StepChoice::showChoice()
     entries_[static_cast<std::size_t>(column)]->setChecked(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(column));
-    fitCaptions();
+    layout_.layout(true);
     window_->update();
 }
 
@@ -84,7 +89,7 @@ void StepChoice::fitCaptions()
 {
     for (QPushButton* button : buttons_) {
         QFont font = window_->font();
-        const int room = button->width() - 2 * scaler_.scaled(kCaptionMargin);
+        const int room = button->width() - 2 * layout_.scaler().scaled(kCaptionMargin);
         const QString caption = button->text().remove(QLatin1Char('&'));
         while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(caption) > room)
             font.setPixelSize(font.pixelSize() - 1);
@@ -97,7 +102,7 @@ QRect StepChoice::markRect() const
     const int column = settings_.colonnePas();
     if (column == 1)
         return {};
-    const int margin = scaler_.scaled(kMarkMargin);
+    const int margin = layout_.scaler().scaled(kMarkMargin);
     return headings_[static_cast<std::size_t>(column)]->geometry().adjusted(-margin, 0, margin, 0);
 }
 
@@ -107,7 +112,7 @@ void StepChoice::paintMark(QPainter& painter, const QRect& exposed) const
     if (!mark.isValid() || !exposed.intersects(mark))
         return;
     // In the colour of the column's class, as its heading letter.
-    painter.setPen(QPen(design::kCells[settings_.colonnePas() - 1].colour, std::max(1, scaler_.scaled(1))));
+    painter.setPen(QPen(design::kCells[settings_.colonnePas() - 1].colour, std::max(1, layout_.scaler().scaled(1))));
     painter.drawRect(mark);
 }
 

@@ -3,7 +3,7 @@
 // from the menu's "Ajouter et retrancher" entries, by a click on a column's
 // heading letter, or with Page Up and Page Down for the next column left or
 // right; shown in the two buttons' captions and by a box around the heading
-// letter of the step's column.
+// letter of the step's column, and told to screen readers.
 #pragma once
 
 #include <QObject>
@@ -12,7 +12,8 @@
 #include <array>
 #include <functional>
 
-class DesignScaler;
+class Announcement;
+class PanelLayout;
 class QAction;
 class QLabel;
 class QMenu;
@@ -28,13 +29,11 @@ class StepChoice : public QObject {
 public:
     // `headings` holds each column's heading letter by position 1 to 9,
     // index 0 unused; `take` gives the counter the step's column, now and
-    // at every change.
+    // at every change, which `announcement` tells.
     StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
-               const DesignScaler& scaler, std::function<void(int)> take);
+               PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
 
-    // Fits the buttons' captions again, after the panel has been scaled.
-    void fitCaptions();
     // The box around the heading letter of the step's column, above one.
     void paintMark(QPainter& painter, const QRect& exposed) const;
 
@@ -43,6 +42,8 @@ protected:
 
 private:
     void showChoice();
+    // Fits the buttons' captions, each time the panel is laid out.
+    void fitCaptions();
     QRect markRect() const;
 
     QWidget* window_;
@@ -50,7 +51,7 @@ private:
     std::array<QLabel*, 10> headings_;
     // Ajouter and Retrancher.
     std::array<QPushButton*, 2> buttons_;
-    const DesignScaler& scaler_;
+    PanelLayout& layout_;
     std::function<void(int)> take_;
     // Pas1, Pas10, … Pas100000000, by column.
     std::array<QAction*, 10> entries_{};

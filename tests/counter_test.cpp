@@ -252,7 +252,7 @@ TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
         run(counter, std::string("e") + c.number + "v");
         // Choosing the step changes neither the number nor any flag.
         const MemoryCounter before = counter;
-        counter.colonnePas = c.column;
+        counter.setColonnePas(c.column);
         EXPECT_EQ(counter.display(), before.display());
         EXPECT_EQ(counter.enabled, before.enabled);
         run(counter, c.keys);
@@ -270,13 +270,73 @@ TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
     }
 }
 
+// A refused step greys its button for that step only: a new step makes each
+// pair agree again, and its own next press is refused if it cannot be made.
+struct StepChangeCase {
+    const char* number;
+    int column;
+    const char* refused;
+    int newColumn;
+    // Suivant, Ajouter, Precedent, Retrancher, once the step has changed.
+    std::array<bool, 4> enabled;
+    const char* keys;
+    const char* display;
+};
+
+// clang-format off
+const StepChangeCase kStepChanges[] = {
+    {"50",        3, "r", 2, kAllOn,                     "r", "40"},
+    {"999999950", 3, "a", 2, kAllOn,                     "a", "999999960"},
+    {"50",        3, "r", 1, kAllOn,                     "r", "49"},
+    // Still too large: back on, and refused again by its next press.
+    {"50",        3, "r", 4, kAllOn,                     "r", "50"},
+    // The same step again changes nothing.
+    {"50",        3, "r", 3, {true, true, true, false},  "",  "50"},
+    // Nothing below zero nor above the top, whatever the step.
+    {"0",         1, "r", 2, {true, true, false, false}, "",  "0"},
+    {"999999999", 1, "a", 3, {false, false, true, true}, "",  "999999999"},
+};
+// clang-format on
+
+TEST(StepByColumn, ARefusalBelongsToItsStep)
+{
+    for (const StepChangeCase& c : kStepChanges) {
+        MemoryCounter counter;
+        counter.setColonnePas(c.column);
+        run(counter, std::string("e") + c.number + "v" + c.refused);
+        const std::size_t refusals = counter.popups.size();
+        ASSERT_EQ(refusals, 1u) << c.number;
+        counter.setColonnePas(c.newColumn);
+        const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + " then "
+                                 + std::to_string(c.newColumn);
+        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
+                                          counter.isEnabled(Button::Precedent),
+                                          counter.isEnabled(Button::Retrancher)};
+        EXPECT_EQ(enabled, c.enabled) << what;
+        run(counter, c.keys);
+        EXPECT_EQ(counter.display(), c.display) << what;
+        // Only a step that cannot be made is refused again.
+        const bool refusedAgain = std::string(c.display) == c.number && *c.keys != 0;
+        EXPECT_EQ(counter.popups.size(), refusals + (refusedAgain ? 1 : 0)) << what;
+    }
+}
+
+TEST(StepByColumn, KeepsToTheColumns)
+{
+    MemoryCounter counter;
+    for (const auto& [asked, kept] : {std::pair{0, 1}, {-3, 1}, {10, 9}, {9, 9}, {4, 4}}) {
+        counter.setColonnePas(asked);
+        EXPECT_EQ(counter.colonnePas(), kept) << asked;
+    }
+}
+
 // Not validated or empty, a step of any size answers as a step of one.
 TEST(StepByColumn, RefusesAsAStepOfOne)
 {
     for (const char* keys : {"e5a", "e5r", "eva", "evr", "a", "r"}) {
         MemoryCounter byOne;
         MemoryCounter byHundred;
-        byHundred.colonnePas = 3;
+        byHundred.setColonnePas(3);
         run(byOne, keys);
         run(byHundred, keys);
         EXPECT_EQ(byHundred.display(), byOne.display()) << keys;

@@ -60,8 +60,8 @@ void runRandom(bool onlyEnabled)
             const int column = std::uniform_int_distribution<int>(0, 1)(rng) == 0
                                    ? 1
                                    : std::uniform_int_distribution<int>(2, kCellCount)(rng);
-            counter.colonnePas = column;
-            reference.column = column;
+            counter.setColonnePas(column);
+            reference.setColumn(column);
             ++stepChanges;
             continue;
         }
@@ -74,7 +74,7 @@ void runRandom(bool onlyEnabled)
         press(counter, button);
         reference.apply(button);
         ++pressed;
-        biggerSteps += counter.colonnePas > 1 && (button == Button::Ajouter || button == Button::Retrancher);
+        biggerSteps += counter.colonnePas() > 1 && (button == Button::Ajouter || button == Button::Retrancher);
         const std::string broken = checkInvariants(counter, button, hadLeadingZero);
         ASSERT_EQ(broken, "") << "event " << i << " (" << buttonName(button) << "), seed " << gSeed;
         const std::string diff = compare(reference, counter);

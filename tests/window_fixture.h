@@ -53,19 +53,40 @@ struct Said {
 };
 
 // A voice that records instead of speaking; while `missing`, it has no
-// voice for any French.
+// voice for any French. Like the desktop's, it starts at its first probe();
+// a held one stays starting until started().
 class RecordingVoice : public Voice {
 public:
-    RecordingVoice(std::vector<Said>& said, const bool& missing) : said_(said), missing_(missing) {}
+    RecordingVoice(std::vector<Said>& said, const bool& missing, bool held = false)
+        : said_(said), missing_(missing), held_(held)
+    {
+    }
     Availability availability(const QLocale&) const override
     {
-        return missing_ ? Availability::NoVoice : Availability::Ready;
+        return missing_ ? Availability::NoVoice : state_;
     }
-    void say(const QString& text, const QLocale& locale) override { said_.push_back({text, locale}); }
+    void probe() override
+    {
+        if (state_ != Availability::NotAsked)
+            return;
+        state_ = Availability::Starting;
+        if (!held_)
+            started();
+    }
+    void started()
+    {
+        state_ = Availability::Ready;
+        availabilityChanged();
+    }
+
+protected:
+    void speak(const QString& text, const QLocale& locale) override { said_.push_back({text, locale}); }
 
 private:
     std::vector<Said>& said_;
     const bool& missing_;
+    bool held_;
+    Availability state_ = Availability::NotAsked;
 };
 
 class WindowFixture : public QObject {

@@ -33,6 +33,7 @@ public:
     void setButtonEnabled(Button button, bool on) override { enabled[index(button)] = on; }
     void showPopup(std::string_view text) override { popups.push_back({std::string(text), enabled}); }
 
+    bool buttonEnabled(Button button) const override { return enabled[index(button)]; }
     bool isEnabled(Button button) const { return enabled[index(button)]; }
 
     // The register as it reads, highest position first: "" when empty, "007".

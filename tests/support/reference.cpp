@@ -67,6 +67,15 @@ std::string Reference::display() const
     return std::string(static_cast<std::size_t>(length) - digits.size(), '0') + digits;
 }
 
+void Reference::setColumn(int c)
+{
+    if (c == column)
+        return;
+    column = c;
+    enabled[MemoryCounter::index(Button::Ajouter)] = enabled[MemoryCounter::index(Button::Suivant)];
+    enabled[MemoryCounter::index(Button::Retrancher)] = enabled[MemoryCounter::index(Button::Precedent)];
+}
+
 void Reference::apply(Button button)
 {
     auto set = [this](std::initializer_list<Button> buttons, bool on) {

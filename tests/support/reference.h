@@ -25,6 +25,8 @@ struct Reference {
     int column = 1;
 
     void apply(Button button);
+    // A new step: each counting pair takes the state of its step of one.
+    void setColumn(int c);
     std::string display() const;
 };
 

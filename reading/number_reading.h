@@ -15,7 +15,7 @@
 #include <memory>
 
 class CellDescriptions;
-class DesignScaler;
+class PanelLayout;
 class QAction;
 class QLabel;
 class QMenu;
@@ -24,15 +24,12 @@ class QWidget;
 class StepMarks;
 class WordsBand;
 
-// Digits in groups of three from the right, as a number is read: "7 682 346".
-QString groupedByThree(QString digits);
-
 class NumberReading : public QObject {
 public:
-    // `cells` by position 1 to 9, index 0 unused. The words band is placed
-    // through `scaler`, the entries go into `menu`, and the choices are those
+    // `cells` by position 1 to 9, index 0 unused. The words band is a band
+    // of `layout`, the entries go into `menu`, and the choices are those
     // saved at the last run. Nothing is emitted while it is made.
-    NumberReading(QWidget* window, QMenu* menu, DesignScaler& scaler,
+    NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
                   const std::array<QLabel*, 10>& cells);
     ~NumberReading() override;
 

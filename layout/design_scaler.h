@@ -28,6 +28,8 @@ public:
     // grows it, and layout() fits it again at every scale.
     void add(QWidget* widget, QRect rect, int fontPixels = 0, Fit fit = Fit::Rect);
 
+    // Moves a widget added before to `rect` of the design, at the next layout().
+    void setRect(QWidget* widget, QRect rect);
     // A design of another size, laid out at the next layout().
     void setDesignSize(QSize size);
     QSize designSize() const { return design_; }

@@ -1,20 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voice.h"
 
+#include <utility>
+
 #ifdef NUMERILO_SPEECH
 #include <QTextToSpeech>
 #include <QThread>
 #endif
 
+void Voice::say(const QString& text, const QLocale& locale)
+{
+    switch (availability(locale)) {
+    case Availability::Ready:
+        waiting_.reset();
+        speak(text, locale);
+        return;
+    case Availability::NotAsked:
+        waiting_ = Waiting{text, locale};
+        probe();
+        return;
+    case Availability::Starting:
+        waiting_ = Waiting{text, locale};
+        return;
+    default:
+        return;
+    }
+}
+
+void Voice::availabilityChanged()
+{
+    if (availabilityChanged_)
+        availabilityChanged_();
+    if (!waiting_)
+        return;
+    const Availability now = availability(waiting_->locale);
+    if (now == Availability::Starting || now == Availability::NotAsked)
+        return;
+    const Waiting waiting = *std::exchange(waiting_, std::nullopt);
+    if (now == Availability::Ready)
+        speak(waiting.text, waiting.locale);
+}
+
 QString Voice::unavailableReason(const QLocale& locale) const
 {
     switch (availability(locale)) {
-    case Availability::NotAsked: return QString::fromUtf8("La synthèse vocale démarre…");
     case Availability::NotBuilt: return QString::fromUtf8("Ce Numerilo a été construit sans synthèse vocale.");
     case Availability::NoEngine: return QString::fromUtf8("Aucun moteur de synthèse vocale n'est installé.");
     case Availability::NotResponding: return QString::fromUtf8("Le moteur de synthèse vocale ne répond pas.");
     case Availability::NoVoice:
         return QString::fromUtf8("Aucune voix française (%1) n'est installée.").arg(locale.bcp47Name());
+    case Availability::NotAsked:
+    case Availability::Starting:
     case Availability::Ready: break;
     }
     return {};
@@ -91,6 +127,7 @@ public:
     {
         if (thread_)
             return;
+        engine_ = Availability::Starting;
         thread_ = new QThread(this);
         thread_->setObjectName("speech");
         worker_ = new SpeechWorker;
@@ -105,10 +142,9 @@ public:
         QMetaObject::invokeMethod(worker_, &SpeechWorker::probe, Qt::QueuedConnection);
     }
 
-    void say(const QString& text, const QLocale& locale) override
+protected:
+    void speak(const QString& text, const QLocale& locale) override
     {
-        if (availability(locale) != Availability::Ready)
-            return;
         QMetaObject::invokeMethod(
             worker_, [worker = worker_, text, locale] { worker->say(text, locale); }, Qt::QueuedConnection);
     }
@@ -125,7 +161,9 @@ private:
 class SystemVoice : public Voice {
 public:
     Availability availability(const QLocale&) const override { return Availability::NotBuilt; }
-    void say(const QString&, const QLocale&) override {}
+
+protected:
+    void speak(const QString&, const QLocale&) override {}
 };
 #endif
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
-#include "command_line.h"
+#include "qt_french.h"
 
 #include <QApplication>
 #include <QFont>

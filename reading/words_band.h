@@ -12,10 +12,8 @@
 
 class WordsBand : public QLabel {
 public:
-    // How much taller the panel's design is while the words are shown, and
-    // where the band stands in it.
+    // How much taller the panel's design is while the words are shown.
     static constexpr int kHeight = 64;
-    static constexpr QRect kRect{24, 337, 396, 62};
     // The words' size in pixels at scale 1, and the least it shrinks to (the
     // message line's).
     static constexpr int kPixels = 16;

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "qt_french.h"
 
 #include "application.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,19 +29,6 @@ void fail(const QString& message)
 }
 
 } // namespace
-
-void installQtFrench()
-{
-#ifdef NUMERILO_QT_FRENCH_COMPILED_IN
-    // Compiled into a static library: registered by hand.
-    Q_INIT_RESOURCE(qt_french);
-#endif
-    static QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || qtFrench.load(QStringLiteral(":/qtbase_fr.qm")))
-        QCoreApplication::installTranslator(&qtFrench);
-}
 
 Options readCommandLine(int argc, char* argv[])
 {

@@ -38,6 +38,15 @@ void DesignScaler::add(QWidget* widget, QRect rect, int fontPixels, Fit fit)
     widget->setGeometry(rect);
 }
 
+void DesignScaler::setRect(QWidget* widget, QRect rect)
+{
+    for (Place& place : places_) {
+        if (place.widget == widget)
+            place.rect = rect;
+    }
+    scale_ = 0;
+}
+
 void DesignScaler::setDesignSize(QSize size)
 {
     design_ = size;

@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Voice {
 public:
     enum class Availability {
-        NotAsked,      // probe() has not been called, or has not been answered
+        NotAsked,      // probe() has not been called
+        Starting,      // probe() has been called and not yet answered
         NotBuilt,      // built without Qt TextToSpeech
         NoEngine,      // no speech engine installed
         NotResponding, // the engine failed to start
@@ -28,23 +30,31 @@ public:
     // answer comes through onAvailabilityChanged().
     virtual void probe() {}
     // Says `text` in `locale`'s voice, cutting off whatever it was saying;
-    // returns at once, whatever the engine does.
-    virtual void say(const QString& text, const QLocale& locale) = 0;
+    // returns at once, whatever the engine does. Before the engine is ready
+    // it is started, and the latest text waits for it: a pupil who stepped
+    // five times hears the last number, not five.
+    void say(const QString& text, const QLocale& locale);
 
-    // Empty when the voice is ready, else why it cannot speak, for the user.
+    // Empty when the voice speaks or is starting, else why it cannot speak,
+    // for the user.
     QString unavailableReason(const QLocale& locale) const;
 
     // Called when availability() may have changed.
     void onAvailabilityChanged(std::function<void()> callback) { availabilityChanged_ = std::move(callback); }
 
 protected:
-    void availabilityChanged() const
-    {
-        if (availabilityChanged_)
-            availabilityChanged_();
-    }
+    // Speaks with the engine, ready for `locale`.
+    virtual void speak(const QString& text, const QLocale& locale) = 0;
+    // To be called when availability() may have changed: a waiting text is
+    // said once the engine is ready, or dropped if it cannot speak.
+    void availabilityChanged();
 
 private:
+    struct Waiting {
+        QString text;
+        QLocale locale;
+    };
+    std::optional<Waiting> waiting_;
     std::function<void()> availabilityChanged_;
 };
 

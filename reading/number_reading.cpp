@@ -2,7 +2,7 @@
 #include "number_reading.h"
 
 #include "cell_descriptions.h"
-#include "design_scaler.h"
+#include "panel_layout.h"
 #include "menu_entry.h"
 #include "step_marks.h"
 #include "words_band.h"
@@ -10,24 +10,24 @@
 #include <QActionGroup>
 #include <QLabel>
 
-QString groupedByThree(QString digits)
-{
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    return digits;
-}
-
-NumberReading::NumberReading(QWidget* window, QMenu* menu, DesignScaler& scaler,
+NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), settings_(new ReadingSettings(this)), cells_(cells),
       words_(new WordsBand(window)), marks_(new StepMarks(window, cells)),
       descriptions_(new CellDescriptions(window, cells))
 {
-    scaler.add(words_, WordsBand::kRect, WordsBand::kPixels);
+    layout.addBand(words_, WordsBand::kHeight, WordsBand::kPixels);
     addEntries(menu);
     showChoices();
-    words_->setVisible(settings_->lettres());
+    layout.showBand(words_, settings_->lettres());
+    connect(settings_, &ReadingSettings::lettresChanged, this,
+            [this, &layout](bool on) { layout.showBand(words_, on); });
     descriptions_->describe(-1);
+    // Reading at each step: the engine starts now, in the background, and
+    // not when the menu is first opened. Queued, so that a voice set just
+    // after the window is made is the one started.
+    if (settings_->voixAuto())
+        QMetaObject::invokeMethod(this, [this] { voice().probe(); }, Qt::QueuedConnection);
 }
 
 NumberReading::~NumberReading() = default;
@@ -70,8 +70,7 @@ void NumberReading::addEntries(QMenu* menu)
     connect(OrthographeTraditionnelle1, &QAction::triggered, this,
             [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
     connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
-    connect(settings_, &ReadingSettings::lettresChanged, this, [this](bool on) {
-        words_->setVisible(on);
+    connect(settings_, &ReadingSettings::lettresChanged, this, [this] {
         showChoices();
         refreshWords();
     });
@@ -84,7 +83,11 @@ void NumberReading::addEntries(QMenu* menu)
         refreshWords();
         refreshVoiceEntries();
     });
-    connect(settings_, &ReadingSettings::voixAutoChanged, this, &NumberReading::showChoices);
+    connect(settings_, &ReadingSettings::voixAutoChanged, this, [this](bool on) {
+        showChoices();
+        if (on)
+            voice().probe();
+    });
     connect(Voix1, &QAction::triggered, this, &NumberReading::sayNumber);
     // The speech engine is asked about only when the menu opens.
     connect(menu, &QMenu::aboutToShow, this, [this] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_descriptions.h"
 
-#include "number_reading.h"
+#include "grouped_by_three.h"
 #include "panel_design.h"
 
 #include <QEvent>

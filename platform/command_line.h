@@ -12,11 +12,6 @@ struct Options {
 // process here, so they work without a display.
 Options readCommandLine(int argc, char* argv[]);
 
-// Loads Qt's own French texts (its dialogs' buttons, the command line's
-// help and errors): from the Qt installation, or compiled in where Qt is
-// linked in (Windows).
-void installQtFrench();
-
 // Until displayReached(), a Qt platform that cannot reach a display ends the
 // process with one clear line and exit status 1, instead of Qt's abort with
 // a core dump.

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QLabel;
+
+// Shows the monogram in `picture` at `scale` times its design size, drawn
+// for the screen's pixel density: the 2x artwork where it is sharper than the
+// 1x scaled up. Kept in the pixmap cache, since reading the artwork costs
+// more than the rest of the window's construction.
+void showMonogram(QLabel* picture, double scale);

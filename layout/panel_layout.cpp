@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "panel_layout.h"
+
+#include <QMenu>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+// A band starts this far inside the design above it and is as much shorter
+// than its height, so that two bands keep a gap between them.
+constexpr int kBandOverlap = 2;
+constexpr int kBandLeft = 24;
+constexpr int kBandWidth = 396;
+} // namespace
+
+PanelLayout::PanelLayout(QWidget* window, QSize design, int windowFontPixels, QMenu* menu)
+    : window_(window), scaler_(window, design, windowFontPixels), baseDesign_(design), menu_(menu),
+      menuFont_(menu->font()), normalDesignHeight_(design.height())
+{
+}
+
+void PanelLayout::addBand(QWidget* band, int height, int fontPixels)
+{
+    bands_.push_back({band, height, false});
+    band->hide();
+    scaler_.add(band, QRect(kBandLeft, baseDesign_.height() - kBandOverlap, kBandWidth, height - kBandOverlap),
+                fontPixels);
+}
+
+bool PanelLayout::isNormal() const
+{
+    return !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
+}
+
+void PanelLayout::showBand(QWidget* band, bool shown)
+{
+    QSize design = baseDesign_;
+    for (Band& b : bands_) {
+        if (b.widget == band)
+            b.shown = shown;
+        b.widget->setVisible(b.shown);
+        if (!b.shown)
+            continue;
+        scaler_.setRect(b.widget, QRect(kBandLeft, design.height() - kBandOverlap, kBandWidth,
+                                        b.height - kBandOverlap));
+        design.rheight() += b.height;
+    }
+    if (design == scaler_.designSize())
+        return;
+    scaler_.setDesignSize(design);
+    window_->setMinimumSize(design / 2);
+    if (!isNormal())
+        bandsChangedAway_ = true;
+    layout(true);
+}
+
+void PanelLayout::layout(bool force)
+{
+    const int designHeight = scaler_.designSize().height();
+    if (isNormal() && designHeight != normalDesignHeight_) {
+        // A band shown or hidden, now or while full screen or maximised:
+        // the normal window grows or shrinks by it, once the window manager
+        // has given the normal size back.
+        const QSize size = window_->size();
+        if (!bandsChangedAway_ || size != fullSize_) {
+            bandsChangedAway_ = false;
+            const int grow = qRound((designHeight - normalDesignHeight_) * normalScale_);
+            normalDesignHeight_ = designHeight;
+            window_->resize(size.width(), size.height() + grow);
+            force = true;
+        }
+    }
+    if (!scaler_.layout() && !force)
+        return;
+    if (isNormal() && designHeight == normalDesignHeight_) {
+        normalScale_ = scale();
+    } else if (!isNormal()) {
+        fullSize_ = window_->size();
+    }
+    for (const std::function<void()>& step : after_)
+        step();
+    QFont font = menuFont_;
+    font.setPointSizeF(menuFont_.pointSizeF() * scale());
+    menu_->setFont(font);
+    QToolTip::setFont(font);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main panel's layout, in one routine: the design scaled to the window,
+// the bands shown below the digits, then whatever follows the scale (the
+// captions fitted to their buttons, the picture, the menu's font). It runs
+// whenever any of them changes, so that the result never depends on the
+// order of full screen, bands and step.
+#pragma once
+
+#include "design_scaler.h"
+
+#include <QFont>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+class PanelLayout {
+public:
+    // `design` is the panel without its bands; `menu`'s font grows with the
+    // panel, and so do the tooltips'.
+    PanelLayout(QWidget* window, QSize design, int windowFontPixels, QMenu* menu);
+
+    DesignScaler& scaler() { return scaler_; }
+    double scale() const { return scaler_.scale(); }
+
+    // A band below the digits, `height` pixels of the design at scale 1;
+    // the bands stack in the order added, each placed with `fontPixels`.
+    void addBand(QWidget* band, int height, int fontPixels);
+    // A normal window grows or shrinks by the band, so the digits keep
+    // their size; full screen or maximised, the panel scales as a whole.
+    void showBand(QWidget* band, bool shown);
+    // Run after each layout, once the panel has its scale.
+    void afterLayout(std::function<void()> step) { after_.push_back(std::move(step)); }
+
+    // Lays the panel out at the window's size; `force` even when neither
+    // the size nor the design changed.
+    void layout(bool force = false);
+
+private:
+    struct Band {
+        QWidget* widget;
+        int height;
+        bool shown;
+    };
+    bool isNormal() const;
+
+    QWidget* window_;
+    DesignScaler scaler_;
+    QSize baseDesign_;
+    QMenu* menu_;
+    QFont menuFont_;
+    std::vector<Band> bands_;
+    std::vector<std::function<void()>> after_;
+    // The design's height and the scale when the normal window was last laid
+    // out; the size last laid out full screen or maximised; and whether the
+    // bands changed since the window was last a normal one.
+    int normalDesignHeight_;
+    double normalScale_ = 1.0;
+    QSize fullSize_;
+    bool bandsChangedAway_ = false;
+};
