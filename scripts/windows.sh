@@ -25,7 +25,7 @@ start=$(seconds)
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-    -DNUMERILO_GTEST_SOURCE=/usr/src/googletest
+    -DNUMERILO_GTEST_SOURCE=/usr/src/googletest -DNUMERILO_ALL_TESTS=ON
 cmake --build build-windows -j "$(nproc)"
 (cd build-windows && cpack -G NSIS >/dev/null)
 step "program, tests and installer built" "$start"

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +41,10 @@ private slots:
     void authorWindowAtThePanelsScale();
     void helpWindowWhenNoFileIsFound();
     void helpWindowWhenTheDesktopCannotOpenIt();
+    void helpWindowInsideTheScreen_data();
+    void helpWindowInsideTheScreen();
+    void layoutWhateverTheOrder_data();
+    void layoutWhateverTheOrder();
 
 private:
     BoxSize popupAt(QSize windowSize);
@@ -198,6 +203,89 @@ void BoardTest::helpWindowWhenNoFileIsFound()
 
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
+}
+
+void BoardTest::helpWindowInsideTheScreen_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::newRow("design size") << QSize(444, 339);
+    QTest::newRow("larger than the screen's help") << QSize(1600, 1200);
+}
+
+// Placed by the program, centred on the panel's screen and never past it.
+void BoardTest::helpWindowInsideTheScreen()
+{
+    QFETCH(QSize, panel);
+    QTemporaryDir empty;
+    window->setHelpFolders({empty.path()});
+    window->resize(panel);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QWidget* help = helpWindow();
+    QVERIFY(help && help->isVisible());
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(help->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                  .arg(help->frameGeometry().x())
+                                                                  .arg(help->frameGeometry().y())
+                                                                  .arg(help->frameGeometry().width())
+                                                                  .arg(help->frameGeometry().height())));
+    QVERIFY((help->frameGeometry().center() - area.center()).manhattanLength() <= 2);
+    help->close();
+}
+
+void BoardTest::layoutWhateverTheOrder_data()
+{
+    // F: full screen in or out, L: the words band on or off, 9 and 1: the
+    // step of the top column or of one. Then the window's size once normal.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QSize>("normal");
+    QTest::newRow("band in full screen") << "FLF" << QSize(444, 403);
+    QTest::newRow("band off in full screen") << "LFLF" << QSize(444, 339);
+    QTest::newRow("band, then full screen") << "LFF" << QSize(444, 403);
+    QTest::newRow("long step, band in full screen") << "9FLF" << QSize(444, 403);
+    QTest::newRow("band, long step in full screen") << "F9LL1LF" << QSize(444, 403);
+    QTest::newRow("band twice in full screen") << "FLLLF" << QSize(444, 403);
+    QTest::newRow("band in a normal window") << "LLL" << QSize(444, 403);
+}
+
+// Full screen, the words band and the step in any order: every caption keeps
+// the window's font unless it must shrink to fit, and fits whole; back to
+// a normal window, its size follows the band.
+void BoardTest::layoutWhateverTheOrder()
+{
+    QFETCH(QString, steps);
+    QFETCH(QSize, normal);
+    auto isFull = [this] { return bool(window->windowState() & Qt::WindowFullScreen); };
+    const auto checkCaptions = [this](const QString& after) {
+        const int windowPixels = window->font().pixelSize();
+        for (const char* name : kButtonNames) {
+            QPushButton* b = button(name);
+            const QString caption = b->text().remove('&');
+            const int room = b->width();
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(caption) < room,
+                     qPrintable(after + ": " + caption));
+            const bool shrunk = QFontMetrics(window->font()).horizontalAdvance(caption) >= room - 2 * window->scale() * 6;
+            if (shrunk)
+                QVERIFY2(b->font().pixelSize() < windowPixels, qPrintable(after + ": " + caption));
+            else
+                QVERIFY2(b->font().pixelSize() == windowPixels, qPrintable(after + ": " + caption));
+        }
+    };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QChar step = steps[i];
+        if (step == 'F') {
+            const bool wasFull = isFull();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+            QTRY_VERIFY(isFull() != wasFull);
+            QTRY_COMPARE(window->size(), wasFull ? normal : window->screen()->geometry().size());
+        } else if (step == 'L') {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+        } else {
+            window->findChild<QAction*>(step == '9' ? "Pas100000000" : "Pas1")->trigger();
+        }
+        checkCaptions(steps.left(i + 1));
+    }
+    QVERIFY(!isFull());
+    QCOMPARE(window->size(), normal);
 }
 
 // The help file is found, but the desktop has nothing to open it with.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the number, offscreen, through the menu's entries: in words in both
 // spellings and three regions, aloud through a recording voice (and the real
-// engine where one is installed), each cell's digit and number of units, the
+// engine in speech_test), each cell's digit and number of units, the
 // cells a step changed, and the choices kept for the next start.
 #include "compteur/lettres.h"
 #include "window_fixture.h"
@@ -17,15 +17,8 @@
 #include <QVariantAnimation>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QDir>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QtTest>
 
-#if defined(Q_OS_UNIX)
-#include <csignal>
-#endif
 
 class ReadingTest : public WindowFixture {
     Q_OBJECT
@@ -39,7 +32,7 @@ private slots:
     void stepMarksTheCellsItChanged();
     void readsAloudInTheRegionsVoice();
     void voiceMissingDisablesItsEntries();
-    void realEngineSpeaksEachRegion();
+    void voiceStartsAtOnceAndSaysTheLatest();
     void choicesAreKept();
 
 private:
@@ -291,6 +284,31 @@ void ReadingTest::readsAloudInTheRegionsVoice()
     }
 }
 
+// With reading at each step kept from the last run, the engine starts with
+// the window, not when the menu first opens; steps made while it starts are
+// not lost, and only the latest is said.
+void ReadingTest::voiceStartsAtOnceAndSaysTheLatest()
+{
+    action("VoixAuto1")->trigger();
+    author.reset();
+    window = std::make_unique<TCompteur>();
+    auto* voice = new RecordingVoice(said, voiceMissing, true);
+    window->setVoice(std::unique_ptr<Voice>(voice));
+    window->show();
+    const QLocale france(QLocale::French, QLocale::France);
+    QTRY_COMPARE(voice->availability(france), Voice::Availability::Starting);
+    for (const char* name : {"Voix1", "VoixAuto1"})
+        QVERIFY2(action(name)->isEnabled(), name);
+    press("e123v++");
+    QVERIFY(said.empty());
+    voice->started();
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, QString("cent-vingt-cinq"));
+    press("-");
+    QCOMPARE(said.size(), std::size_t(2));
+    QCOMPARE(said[1].text, QString("cent-vingt-quatre"));
+}
+
 void ReadingTest::voiceMissingDisablesItsEntries()
 {
     voiceMissing = true;
@@ -310,96 +328,6 @@ void ReadingTest::voiceMissingDisablesItsEntries()
     QTest::keyClick(window.get(), Qt::Key_H);
     QCOMPARE(said.size(), std::size_t(1));
     QCOMPARE(said[0].text, QString("cinq"));
-}
-
-// The desktop's engine, where one is installed: a French voice for each
-// region, and calls that return at once whatever the engine does.
-namespace {
-
-// Sets an environment variable for a scope, then puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
-} // namespace
-
-// The desktop's engine through a speech daemon of this test's own, its voices
-// playing to ALSA's null device; the daemon is stopped by its PID before the
-// test returns.
-void ReadingTest::realEngineSpeaksEachRegion()
-{
-#if !defined(Q_OS_UNIX)
-    QSKIP("speech-dispatcher is a daemon of Linux desktops");
-#elif defined(__SANITIZE_ADDRESS__)
-    // libspeechd scans its thousand voices with strstr, which the sanitizer's
-    // checks make take minutes: the optimised build runs this test.
-    QSKIP("not under AddressSanitizer");
-#else
-    const QLocale france(QLocale::French, QLocale::France);
-    if (makeSystemVoice()->availability(france) == Voice::Availability::NotBuilt)
-        QSKIP("built without Qt TextToSpeech");
-    const QString program = QStandardPaths::findExecutable("speech-dispatcher");
-    if (program.isEmpty())
-        QSKIP("speech-dispatcher is not installed");
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkdir("conf"));
-    QFile conf(folder.filePath("conf/speechd.conf"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write("AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n");
-    conf.close();
-    const QString socket = folder.filePath("speech");
-    QProcess daemon;
-    daemon.start(program, {"-s", "-t", "0", "-P", folder.filePath("pid"), "-C", folder.filePath("conf"),
-                           "-c", "unix_socket", "-S", socket, "-L", folder.path()});
-    QVERIFY(daemon.waitForStarted());
-    const auto stopDaemon = qScopeGuard([&daemon] {
-        ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
-        daemon.terminate();
-        if (!daemon.waitForFinished(5000)) {
-            daemon.kill();
-            daemon.waitForFinished();
-        }
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
-    const ScopedEnvironment address("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
-
-    std::unique_ptr<Voice> engine = makeSystemVoice();
-    bool answered = false;
-    engine->onAvailabilityChanged([&answered] { answered = true; });
-    // Asking what it can do starts nothing; the probe does, without waiting.
-    QCOMPARE(engine->availability(france), Voice::Availability::NotAsked);
-    engine->probe();
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
-    if (engine->availability(france) == Voice::Availability::NoEngine)
-        QSKIP("no speech engine plugin is installed");
-    for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
-        const QLocale locale(QLocale::French, where);
-        QCOMPARE(engine->availability(locale), Voice::Availability::Ready);
-        engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
-    }
-    // The daemon held: saying returns, and so does ending the voice, whose
-    // engine is then stuck on the daemon.
-    ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
-    engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
-    engine.reset();
-#endif
 }
 
 void ReadingTest::choicesAreKept()

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -22,8 +23,18 @@ private slots:
     void captionsFit();
     void headingIsBoxedAboveOne();
     void stepIsKept();
+    void refusalBelongsToItsStep_data();
+    void refusalBelongsToItsStep();
+    void spaceNeverErasesAfterARefusal_data();
+    void spaceNeverErasesAfterARefusal();
+    void stepChangeIsAnnounced();
+    void greyedKeyIsAnnounced();
 
 private:
+    // Types on the focused widget: digits, letters, '+' and '-' as they are,
+    // '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the space bar.
+    void type(const QString& keys);
+    QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     // Pixels of `colour` around the heading letter `name`, outside its text.
     int boxPixels(const char* name, QColor colour) const;
@@ -189,6 +200,111 @@ void StepTest::stepIsKept()
     click("Valider");
     click("Ajouter");
     QCOMPARE(shown(), QString("10001"));
+}
+
+void StepTest::type(const QString& keys)
+{
+    for (QChar k : keys) {
+        // A pop-up closed, the window manager gives the window back its
+        // activation, with the focus where it was; offscreen, the test does.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (k == '\n')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (k == 'U')
+            QTest::keyClick(focus, Qt::Key_PageUp);
+        else if (k == 'D')
+            QTest::keyClick(focus, Qt::Key_PageDown);
+        else if (k == ' ')
+            QTest::keyClick(focus, Qt::Key_Space);
+        else
+            QTest::keyClick(focus, k.toLatin1());
+    }
+}
+
+void StepTest::refusalBelongsToItsStep_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("50 - 100, then - 10") << "e50\nUU-" << "Retrancher" << "D-";
+    QTest::newRow("999 999 950 + 100, then + 10") << "e999999950\nUU+" << "Ajouter" << "D+";
+}
+
+// At 50 with step 100, "Retrancher 100" is refused; with step 10 it works.
+void StepTest::refusalBelongsToItsStep()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, refused);
+    QFETCH(QString, after);
+    type(keys);
+    const QString number = shown();
+    QCOMPARE(popups.size(), std::size_t(1));
+    QVERIFY(!button(qPrintable(refused))->isEnabled());
+    type(after.left(1));
+    QVERIFY(button(qPrintable(refused))->isEnabled());
+    type(after.mid(1));
+    QCOMPARE(popups.size(), std::size_t(1));
+    QCOMPARE(shown().toLongLong(), number.toLongLong() + (refused == "Ajouter" ? 10 : -10));
+}
+
+void StepTest::spaceNeverErasesAfterARefusal_data()
+{
+    // Counting with the space bar on the focused button until it refuses;
+    // the focus then stands on the other direction's button, whose next
+    // space steps back.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("Ajouter to the top") << "e999999998\n" << "Ajouter" << "Retrancher" << "999999998";
+    QTest::newRow("Suivant to the top") << "e999999998\n" << "Suivant" << "Precedent" << "999999998";
+    QTest::newRow("Retrancher to zero") << "e1\n" << "Retrancher" << "Ajouter" << "1";
+    QTest::newRow("Precedent to zero") << "e1\n" << "Precedent" << "Suivant" << "1";
+    QTest::newRow("Ajouter 100 to the top") << "e999999899\nUU" << "Ajouter" << "Retrancher" << "999999899";
+}
+
+void StepTest::spaceNeverErasesAfterARefusal()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, focused);
+    QFETCH(QString, then);
+    QFETCH(QString, back);
+    type(start);
+    button(qPrintable(focused))->setFocus();
+    type("  ");
+    QCOMPARE(popups.size(), std::size_t(1));
+    QVERIFY(!button(qPrintable(focused))->isEnabled());
+    QCOMPARE(window->focusWidget(), button(qPrintable(then)));
+    type(" ");
+    QCOMPARE(shown(), back);
+}
+
+void StepTest::stepChangeIsAnnounced()
+{
+    type("U");
+    QCOMPARE(announced(), QString("Ajouter et retrancher 10"));
+    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+    QCOMPARE(announced(), QString("Ajouter et retrancher 100 000 000"));
+    action("Pas1000")->trigger();
+    QCOMPARE(announced(), QString("Ajouter et retrancher 1 000"));
+    type("DDD");
+    QCOMPARE(announced(), QString("Ajouter et retrancher 1"));
+}
+
+// A key whose button is grey does nothing, and says so to a screen reader.
+void StepTest::greyedKeyIsAnnounced()
+{
+    type("7");
+    QCOMPARE(shown(), QString());
+    QCOMPARE(announced(), QString("7 indisponible"));
+    type("e0\np");
+    QCOMPARE(shown(), QString("0"));
+    QCOMPARE(announced(), QString::fromUtf8("Nombre qui précède indisponible"));
+    QVERIFY(popups.empty());
 }
 
 QTEST_MAIN(StepTest)

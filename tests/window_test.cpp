@@ -130,8 +130,14 @@ void WindowTest::refusalsShowTheirPopup()
 
 void WindowTest::acceleratorsPressTheirButton()
 {
+    // A disabled button's accelerator does nothing. At start the digits are
+    // grey while a number is open for keying, so a click on 7 would show 7:
+    // it does not, once the click of Alt+E, made after it, has ended.
+    QTest::keyClick(window.get(), Qt::Key_7, Qt::AltModifier);
+    QVERIFY(!button("sept")->isDown());
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+    QCOMPARE(shown(), QString());
     QTest::keyClick(window.get(), Qt::Key_4, Qt::AltModifier);
     QTRY_COMPARE(shown(), QString("4"));
     QTest::keyClick(window.get(), Qt::Key_9, Qt::AltModifier);
@@ -146,10 +152,6 @@ void WindowTest::acceleratorsPressTheirButton()
     QTRY_COMPARE(shown(), QString("50"));
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(shown(), QString("49"));
-    // A disabled button's accelerator does nothing: no click is even started.
-    QTest::keyClick(window.get(), Qt::Key_7, Qt::AltModifier);
-    QVERIFY(!button("sept")->isDown());
-    QCOMPARE(shown(), QString("49"));
 }
 
 void WindowTest::disabledButtonDoesNothing()

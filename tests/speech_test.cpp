@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's speech engine, through a speech daemon of this test's own
+// whose voices play to ALSA's null device and whose log shows every text it
+// receives; the daemon is stopped by its PID when the test ends. Built on
+// Linux, in the optimised build only: libspeechd scans its thousand voices
+// with strstr, which the sanitizer's checks make take minutes.
+#include "Unit1.h"
+#include "application.h"
+#include "voice.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowSaysEachStepWithoutTheMenu();
+    void engineSpeaksEachRegion();
+
+private:
+    // What the daemon was given to say, from its log.
+    QString received() const;
+
+    QTemporaryDir folder;
+    QProcess daemon;
+};
+
+void SpeechTest::initTestCase()
+{
+    initialiserApplication();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
+    const QString program = QStandardPaths::findExecutable("speech-dispatcher");
+    QVERIFY2(!program.isEmpty(), "speech-dispatcher is not installed");
+    QVERIFY(QDir(folder.path()).mkdir("conf"));
+    QFile conf(folder.filePath("conf/speechd.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n");
+    conf.close();
+    const QString socket = folder.filePath("speech");
+    daemon.setStandardOutputFile(QProcess::nullDevice());
+    daemon.setStandardErrorFile(QProcess::nullDevice());
+    daemon.start(program, {"-s", "-t", "0", "-l", "5", "-P", folder.filePath("pid"), "-C",
+                           folder.filePath("conf"), "-c", "unix_socket", "-S", socket, "-L", folder.path()});
+    QVERIFY(daemon.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+}
+
+void SpeechTest::cleanupTestCase()
+{
+    ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000)) {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+}
+
+QString SpeechTest::received() const
+{
+    QFile log(folder.filePath("speech-dispatcher.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("Queueing message |");
+        if (at >= 0)
+            texts << QString::fromUtf8(line.mid(at + 18).chopped(line.endsWith("|") ? 1 : 0));
+    }
+    return texts.join(QLatin1Char('/'));
+}
+
+// A French voice for each region, and calls that return at once whatever
+// the engine does.
+void SpeechTest::engineSpeaksEachRegion()
+{
+    const QLocale france(QLocale::French, QLocale::France);
+    std::unique_ptr<Voice> engine = makeSystemVoice();
+    bool answered = false;
+    engine->onAvailabilityChanged([&answered] { answered = true; });
+    // Asking what it can do starts nothing; the probe does, without waiting.
+    QCOMPARE(engine->availability(france), Voice::Availability::NotAsked);
+    engine->probe();
+    QCOMPARE(engine->availability(france), Voice::Availability::Starting);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+    for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
+        const QLocale locale(QLocale::French, where);
+        QCOMPARE(engine->availability(locale), Voice::Availability::Ready);
+        engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(received().count(QStringLiteral("quatre-vingt-dix-neuf")) == 3, 20000);
+    // The daemon held: saying returns, and so does ending the voice, whose
+    // engine is then stuck on the daemon.
+    ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
+    engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
+    engine.reset();
+    ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
+}
+
+// Reading at each step kept from the last run: the first step is said by
+// the desktop's engine, though the menu was never opened to start it.
+void SpeechTest::windowSaysEachStepWithoutTheMenu()
+{
+    QSettings().setValue("voixAuto", true);
+    QSettings().setValue("orthographe", "traditionnelle");
+    TCompteur window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Return, Qt::Key_Plus})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTRY_VERIFY2_WITH_TIMEOUT(received().contains(QStringLiteral("cent vingt-quatre")), qPrintable(received()), 20000);
+}
+
+QTEST_MAIN(SpeechTest)
+#include "speech_test.moc"
