@@ -8,7 +8,6 @@
 #include "focus_ring_button.h"
 #include "grouped_by_three.h"
 #include "help_file.h"
-#include "help_opener.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "menu_entry.h"
@@ -317,18 +316,7 @@ void TCompteur::Image1Click()
 
 void TCompteur::Aide1Click()
 {
-    // Nothing found, or nothing on this desktop opens it: the help compiled
-    // into the program, in a window of its own.
-    const auto ownHelp = [this] {
-        if (!FormAide)
-            FormAide = new HelpWindow(this);
-        FormAide->showScaled(scale());
-    };
-    const QString help = findHelpFile(helpFolders_.isEmpty() ? helpFolders() : helpFolders_);
-    if (help.isEmpty())
-        ownHelp();
-    else
-        openWithDesktop(help, this, ownHelp);
+    showHelp(this, helpFolders_.isEmpty() ? helpFolders() : helpFolders_, scale());
 }
 
 bool TCompteur::eventFilter(QObject* watched, QEvent* event)

@@ -15,7 +15,6 @@
 #include <memory>
 
 class Announcement;
-class HelpWindow;
 class NumberReading;
 class StepChoice;
 class Voice;
@@ -76,7 +75,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;
-    HelpWindow* FormAide = nullptr;
     NumberReading* reading_ = nullptr;
     StepChoice* step_ = nullptr;
     // Indexed by position 1 to 9; index 0 is unused.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_window.h"
 
+#include "help_file.h"
+#include "help_opener.h"
 #include "window_placement.h"
 
 #include <QFile>
@@ -25,6 +27,23 @@ HelpWindow::HelpWindow(QWidget* owner) : QPlainTextEdit(owner)
     QFile text(QStringLiteral(":/Numerilo.txt"));
     if (text.open(QIODevice::ReadOnly))
         setPlainText(QString::fromUtf8(text.readAll()));
+}
+
+void showHelp(QWidget* owner, const QStringList& folders, double scale)
+{
+    const auto ownHelp = [owner, scale] {
+        // Made once, and shown again at each call.
+        auto* window = static_cast<HelpWindow*>(
+            owner->findChild<QPlainTextEdit*>(QStringLiteral("FormAide"), Qt::FindDirectChildrenOnly));
+        if (!window)
+            window = new HelpWindow(owner);
+        window->showScaled(scale);
+    };
+    const QString help = findHelpFile(folders);
+    if (help.isEmpty())
+        ownHelp();
+    else
+        openWithDesktop(help, owner, ownHelp);
 }
 
 void HelpWindow::showScaled(double scale)

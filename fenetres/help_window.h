@@ -5,6 +5,11 @@
 
 #include <QPlainTextEdit>
 
+// Shows the help: the first help file found in `folders`, opened by the
+// desktop; when none is found or nothing on the desktop opens it, the help
+// compiled into the program, in `owner`'s own help window at `scale`.
+void showHelp(QWidget* owner, const QStringList& folders, double scale);
+
 class HelpWindow : public QPlainTextEdit {
 public:
     // A window of `owner`'s, so that it stays above it, full screen included.
