@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "application.h"
 #include "command_line.h"
+#include "running_mutex.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     displayReached();
     initialiserApplication();
+    holdRunningMutex();
 
     TCompteur Compteur;
     TForm3 Form3(&Compteur);

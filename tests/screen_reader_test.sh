@@ -104,6 +104,10 @@ check "768 249 352" space
 check "768 249 351" minus
 # A held key: every step is said, none twice.
 check "768 249 361" plus plus plus plus plus plus plus plus plus plus
+# The step chosen, and a key whose button is grey.
+check "Ajouter et retrancher 10" Prior
+check "Ajouter et retrancher 1" Next
+check "7 indisponible" 7
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
