@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers decomposed: a table of cases in the three forms, then an independent
+// check over a sample: each form is read back into the number by a reader of
+// our own, and no term is a zero.
+#include "compteur/decomposition.h"
+#include "compteur/groupes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace compteur {
+namespace {
+
+constexpr FormeDecomposition A = FormeDecomposition::Additive;
+constexpr FormeDecomposition P = FormeDecomposition::Produits;
+constexpr FormeDecomposition U = FormeDecomposition::Unites;
+
+struct Case {
+    std::int64_t n;
+    FormeDecomposition forme;
+    const char* texte;
+};
+
+// clang-format off
+const Case kCases[] = {
+    {0, A, "0"}, {0, P, "0"}, {0, U, "0"},
+    {7, A, "7"}, {7, P, "7 × 1"}, {7, U, "7 unités"},
+    {1, U, "1 unité"},
+    {10, A, "10"}, {10, P, "1 × 10"}, {10, U, "1 dizaine"},
+    {101, A, "100 + 1"}, {101, P, "1 × 100 + 1 × 1"}, {101, U, "1 centaine + 1 unité"},
+    {1000, A, "1 000"}, {1000, P, "1 × 1 000"}, {1000, U, "1 unité de mille"},
+    {80080, A, "80 000 + 80"}, {80080, P, "8 × 10 000 + 8 × 10"},
+    {80080, U, "8 dizaines de mille + 8 dizaines"},
+    {100001, A, "100 000 + 1"}, {100001, U, "1 centaine de mille + 1 unité"},
+    {768249, A, "700 000 + 60 000 + 8 000 + 200 + 40 + 9"},
+    {768249, P, "7 × 100 000 + 6 × 10 000 + 8 × 1 000 + 2 × 100 + 4 × 10 + 9 × 1"},
+    {768249, U, "7 centaines de mille + 6 dizaines de mille + 8 unités de mille + 2 centaines"
+                " + 4 dizaines + 9 unités"},
+    {1000000, U, "1 unité de millions"},
+    {10000000, U, "1 dizaine de millions"},
+    {2000000, A, "2 000 000"},
+    {111111111, U, "1 centaine de millions + 1 dizaine de millions + 1 unité de millions"
+                   " + 1 centaine de mille + 1 dizaine de mille + 1 unité de mille"
+                   " + 1 centaine + 1 dizaine + 1 unité"},
+    {999999999, A, "900 000 000 + 90 000 000 + 9 000 000 + 900 000 + 90 000 + 9 000 + 900 + 90 + 9"},
+    {999999999, P, "9 × 100 000 000 + 9 × 10 000 000 + 9 × 1 000 000 + 9 × 100 000 + 9 × 10 000"
+                   " + 9 × 1 000 + 9 × 100 + 9 × 10 + 9 × 1"},
+    {999999999, U, "9 centaines de millions + 9 dizaines de millions + 9 unités de millions"
+                   " + 9 centaines de mille + 9 dizaines de mille + 9 unités de mille"
+                   " + 9 centaines + 9 dizaines + 9 unités"},
+};
+// clang-format on
+
+TEST(Decomposition, WritesTheTable)
+{
+    for (const Case& c : kCases)
+        EXPECT_EQ(decompositionEnTexte(c.n, c.forme), c.texte) << c.n << " form " << static_cast<int>(c.forme);
+}
+
+TEST(Decomposition, EachTermHasItsDigitsPosition)
+{
+    const std::vector<Terme> terms = decomposition(80080, A);
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_EQ(terms[0].position, 5);
+    EXPECT_EQ(terms[1].position, 2);
+    EXPECT_EQ(decomposition(0, U).front().position, 1);
+}
+
+TEST(Groupes, GroupsByThreeFromTheRight)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"7", "7"}, {"100", "100"}, {"1000", "1 000"}, {"007", "007"},
+        {"768249351", "768 249 351"}, {"0000", "0 000"},
+    };
+    for (const auto& [digits, grouped] : cases)
+        EXPECT_EQ(groupeParTrois(digits), grouped) << digits;
+    EXPECT_EQ(groupeParTrois(std::int64_t{1234567}), "1 234 567");
+}
+
+// A reader of our own: the value of one term in any form.
+std::int64_t valueOf(const std::string& term)
+{
+    std::string digits;
+    const auto times = term.find("\u00d7");
+    if (times != std::string::npos) {
+        const std::int64_t digit = std::stoll(term.substr(0, times));
+        for (char c : term.substr(times))
+            if (c >= '0' && c <= '9')
+                digits += c;
+        return digit * std::stoll(digits);
+    }
+    const auto space = term.find(' ');
+    const std::string rest = space == std::string::npos ? "" : term.substr(space + 1);
+    if (rest.empty() || (rest[0] >= '0' && rest[0] <= '9')) {
+        for (char c : term)
+            if (c != ' ')
+                digits += c;
+        return std::stoll(digits);
+    }
+    static const std::map<std::string, std::int64_t> units = {
+        {"unit", 1}, {"dizaine", 10}, {"centaine", 100}};
+    std::int64_t unit = 0;
+    for (const auto& [word, value] : units)
+        if (rest.rfind(word, 0) == 0)
+            unit = value;
+    if (rest.find(" de mille") != std::string::npos)
+        unit *= 1000;
+    if (rest.find(" de millions") != std::string::npos)
+        unit *= 1'000'000;
+    return std::stoll(term.substr(0, space)) * unit;
+}
+
+TEST(Decomposition, ReadsBackIntoTheNumber)
+{
+    std::mt19937_64 rng(20261215);
+    std::uniform_int_distribution<std::int64_t> any(0, 999'999'999);
+    for (int i = 0; i < 20'000; ++i) {
+        const std::int64_t n = i < 1000 ? i : any(rng);
+        for (FormeDecomposition forme : {A, P, U}) {
+            std::int64_t sum = 0;
+            int previous = 10;
+            for (const Terme& t : decomposition(n, forme)) {
+                ASSERT_LT(t.position, previous) << n;
+                previous = t.position;
+                const std::int64_t value = valueOf(t.texte);
+                ASSERT_TRUE(value > 0 || n == 0) << n << ": " << t.texte;
+                sum += value;
+            }
+            ASSERT_EQ(sum, n) << decompositionEnTexte(n, forme);
+        }
+    }
+}
+
+} // namespace
+} // namespace compteur
