@@ -87,6 +87,14 @@ inline const QColor kAqua(0, 255, 255);
 inline const QColor kRed(255, 0, 0);
 // The classes' colours, millions first.
 inline const QColor kClassColours[3] = {kYellow, kLime, kAqua};
+// What belongs to no class, as the signs between terms.
+inline const QColor kNeutral(255, 255, 255);
+
+// The colour of the class of the digit at `position`, 1 (the units) to 9.
+inline QColor classColour(int position)
+{
+    return kClassColours[2 - (position - 1) / 3];
+}
 
 struct LabelDesc {
     const char* name;

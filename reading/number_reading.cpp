@@ -2,6 +2,7 @@
 #include "number_reading.h"
 
 #include "cell_descriptions.h"
+#include "decomposition_band.h"
 #include "panel_layout.h"
 #include "menu_entry.h"
 #include "step_marks.h"
@@ -13,15 +14,20 @@
 NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), settings_(new ReadingSettings(this)), cells_(cells),
-      words_(new WordsBand(window)), marks_(new StepMarks(window, cells)),
+      words_(new WordsBand(window)), decomposition_(new DecompositionBand(window)), marks_(new StepMarks(window, cells)),
       descriptions_(new CellDescriptions(window, cells))
 {
+    // The words first, then the decomposition, when both are shown.
     layout.addBand(words_, WordsBand::kHeight, WordsBand::kPixels);
+    layout.addBand(decomposition_, DecompositionBand::kHeight, DecompositionBand::kPixels);
     addEntries(menu);
     showChoices();
     layout.showBand(words_, settings_->lettres());
+    layout.showBand(decomposition_, settings_->decomposition());
     connect(settings_, &ReadingSettings::lettresChanged, this,
             [this, &layout](bool on) { layout.showBand(words_, on); });
+    connect(settings_, &ReadingSettings::decompositionChanged, this,
+            [this, &layout](bool on) { layout.showBand(decomposition_, on); });
     descriptions_->describe(-1);
     // Reading at each step: the engine starts now, in the background, and
     // not when the menu is first opened. Queued, so that a voice set just
@@ -56,6 +62,15 @@ void NumberReading::addEntries(QMenu* menu)
                 [this, region = kRegions[i].region] { settings_->setRegion(region); });
     }
     menu->addSeparator();
+    Decomposition1 = checkable("Decomposition1", "Décomposition", Qt::Key_D);
+    auto* formes = new QActionGroup(this);
+    for (std::size_t i = 0; i < kFormes.size(); ++i) {
+        formes_[i] = checkable(kFormes[i].name, kFormes[i].caption);
+        formes->addAction(formes_[i]);
+        connect(formes_[i], &QAction::triggered, this,
+                [this, forme = kFormes[i].forme] { settings_->setFormeDecomposition(forme); });
+    }
+    menu->addSeparator();
     Voix1 = addMenuEntry(window_, menu, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"),
                          Qt::Key_H);
     VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
@@ -70,17 +85,24 @@ void NumberReading::addEntries(QMenu* menu)
     connect(OrthographeTraditionnelle1, &QAction::triggered, this,
             [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
     connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
+    connect(Decomposition1, &QAction::triggered, settings_, &ReadingSettings::setDecomposition);
+    const auto showDecomposition = [this] {
+        showChoices();
+        refreshBands();
+    };
+    connect(settings_, &ReadingSettings::decompositionChanged, this, showDecomposition);
+    connect(settings_, &ReadingSettings::formeDecompositionChanged, this, showDecomposition);
     connect(settings_, &ReadingSettings::lettresChanged, this, [this] {
         showChoices();
-        refreshWords();
+        refreshBands();
     });
     connect(settings_, &ReadingSettings::orthographeChanged, this, [this] {
         showChoices();
-        refreshWords();
+        refreshBands();
     });
     connect(settings_, &ReadingSettings::regionChanged, this, [this] {
         showChoices();
-        refreshWords();
+        refreshBands();
         refreshVoiceEntries();
     });
     connect(settings_, &ReadingSettings::voixAutoChanged, this, [this](bool on) {
@@ -105,6 +127,9 @@ void NumberReading::showChoices()
     for (std::size_t i = 0; i < kRegions.size(); ++i)
         regions_[i]->setChecked(kRegions[i].region == settings_->region());
     VoixAuto1->setChecked(settings_->voixAuto());
+    Decomposition1->setChecked(settings_->decomposition());
+    for (std::size_t i = 0; i < kFormes.size(); ++i)
+        formes_[i]->setChecked(kFormes[i].forme == settings_->formeDecomposition());
 }
 
 void NumberReading::setVoice(std::unique_ptr<Voice> voice)
@@ -143,7 +168,7 @@ void NumberReading::afterButton(bool fixed, bool step)
     }
     number_ = number;
     descriptions_->describe(number);
-    refreshWords();
+    refreshBands();
     if (changed.empty())
         return;
     marks_->mark(std::move(changed));
@@ -156,9 +181,10 @@ void NumberReading::paintMarks(QPainter& painter) const
     marks_->paint(painter);
 }
 
-void NumberReading::refreshWords()
+void NumberReading::refreshBands()
 {
     words_->setNumber(settings_->lettres() ? number_ : -1, settings_->orthographe(), settings_->region());
+    decomposition_->setNumber(settings_->decomposition() ? number_ : -1, settings_->formeDecomposition());
 }
 
 void NumberReading::refreshVoiceEntries()

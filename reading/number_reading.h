@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number read in other ways than its digits: the menu's reading entries
-// and the class's choices, and through them the words band, the voice, the
-// cells' descriptions and the marks of each step.
+// and the class's choices, and through them the words and decomposition
+// bands, the voice, the cells' descriptions and the marks of each step.
 #pragma once
 
 #include "reading_settings.h"
@@ -15,6 +15,7 @@
 #include <memory>
 
 class CellDescriptions;
+class DecompositionBand;
 class PanelLayout;
 class QAction;
 class QLabel;
@@ -46,7 +47,8 @@ public:
 private:
     void addEntries(QMenu* menu);
     void showChoices();
-    void refreshWords();
+    // The words and the decomposition, for the number shown.
+    void refreshBands();
     void refreshVoiceEntries();
     void sayNumber();
     Voice& voice();
@@ -55,6 +57,7 @@ private:
     ReadingSettings* settings_;
     std::array<QLabel*, 10> cells_;
     WordsBand* words_;
+    DecompositionBand* decomposition_;
     StepMarks* marks_;
     CellDescriptions* descriptions_;
     std::unique_ptr<Voice> voice_;
@@ -65,6 +68,10 @@ private:
     QAction* OrthographeTraditionnelle1 = nullptr;
     // RegionFrance1, RegionBelgique1, RegionSuisse1, as kRegions.
     std::array<QAction*, kRegions.size()> regions_{};
+    QAction* Decomposition1 = nullptr;
+    // DecompositionAdditive1, DecompositionProduits1, DecompositionUnites1,
+    // as kFormes.
+    std::array<QAction*, 3> formes_{};
     QAction* Voix1 = nullptr;
     QAction* VoixAuto1 = nullptr;
 };

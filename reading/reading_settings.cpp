@@ -30,6 +30,12 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
             region_ = e.region;
     }
     voixAuto_ = settings.value("voixAuto", false).toBool();
+    decomposition_ = settings.value("decomposition", false).toBool();
+    const QString forme = settings.value("formeDecomposition").toString();
+    for (const FormeEntry& e : kFormes) {
+        if (forme == e.setting)
+            forme_ = e.forme;
+    }
     colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), 1, 9);
 }
 
@@ -46,6 +52,11 @@ void ReadingSettings::save() const
                       orthographe_ == compteur::Orthographe::Traditionnelle ? "traditionnelle" : "rectifiee");
     settings.setValue("region", entry(region_).name);
     settings.setValue("voixAuto", voixAuto_);
+    settings.setValue("decomposition", decomposition_);
+    for (const FormeEntry& e : kFormes) {
+        if (forme_ == e.forme)
+            settings.setValue("formeDecomposition", e.setting);
+    }
     settings.setValue("colonnePas", colonnePas_);
 }
 
@@ -77,6 +88,16 @@ void ReadingSettings::setRegion(compteur::Region region)
 void ReadingSettings::setVoixAuto(bool on)
 {
     update(voixAuto_, on, &ReadingSettings::voixAutoChanged);
+}
+
+void ReadingSettings::setDecomposition(bool on)
+{
+    update(decomposition_, on, &ReadingSettings::decompositionChanged);
+}
+
+void ReadingSettings::setFormeDecomposition(compteur::FormeDecomposition forme)
+{
+    update(forme_, forme, &ReadingSettings::formeDecompositionChanged);
 }
 
 void ReadingSettings::setColonnePas(int column)

@@ -3,6 +3,7 @@
 // Retrancher, kept between runs.
 #pragma once
 
+#include "compteur/decomposition.h"
 #include "compteur/lettres.h"
 
 #include <QLocale>
@@ -23,6 +24,20 @@ inline constexpr std::array<RegionEntry, 3> kRegions = {{
     {compteur::Region::Suisse, "Suisse", QLocale::Switzerland},
 }};
 
+// The decomposition's forms: how each is named in the menu and the settings.
+struct FormeEntry {
+    compteur::FormeDecomposition forme;
+    const char* name;    // the menu entry's objectName
+    const char* caption;
+    const char* setting;
+};
+inline constexpr std::array<FormeEntry, 3> kFormes = {{
+    {compteur::FormeDecomposition::Additive, "DecompositionAdditive1", "700 000 + 60 000 + 8 000", "additive"},
+    {compteur::FormeDecomposition::Produits, "DecompositionProduits1", "7 × 100 000 + 6 × 10 000", "produits"},
+    {compteur::FormeDecomposition::Unites, "DecompositionUnites1",
+     "7 centaines de mille + 6 dizaines de mille + 8 unités de mille", "unites"},
+}};
+
 // Reads the saved choices when made; each setter saves its choice and, when
 // it changes, says so.
 class ReadingSettings : public QObject {
@@ -35,6 +50,8 @@ public:
     compteur::Orthographe orthographe() const { return orthographe_; }
     compteur::Region region() const { return region_; }
     bool voixAuto() const { return voixAuto_; }
+    bool decomposition() const { return decomposition_; }
+    compteur::FormeDecomposition formeDecomposition() const { return forme_; }
     // The column whose unit Ajouter and Retrancher add and take, 1 to 9.
     int colonnePas() const { return colonnePas_; }
     // The region's French, for its voice.
@@ -44,6 +61,8 @@ public:
     void setOrthographe(compteur::Orthographe orthographe);
     void setRegion(compteur::Region region);
     void setVoixAuto(bool on);
+    void setDecomposition(bool on);
+    void setFormeDecomposition(compteur::FormeDecomposition forme);
     // Kept within 1 to 9.
     void setColonnePas(int column);
 
@@ -52,6 +71,8 @@ signals:
     void orthographeChanged(compteur::Orthographe orthographe);
     void regionChanged(compteur::Region region);
     void voixAutoChanged(bool on);
+    void decompositionChanged(bool on);
+    void formeDecompositionChanged(compteur::FormeDecomposition forme);
     void colonnePasChanged(int column);
 
 private:
@@ -64,5 +85,7 @@ private:
     compteur::Orthographe orthographe_ = compteur::Orthographe::Rectifiee;
     compteur::Region region_ = compteur::Region::France;
     bool voixAuto_ = false;
+    bool decomposition_ = false;
+    compteur::FormeDecomposition forme_ = compteur::FormeDecomposition::Additive;
     int colonnePas_ = 1;
 };

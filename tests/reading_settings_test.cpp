@@ -38,6 +38,8 @@ void ReadingSettingsTest::startsFromTheDefaults()
     QCOMPARE(settings.orthographe(), compteur::Orthographe::Rectifiee);
     QCOMPARE(settings.region(), compteur::Region::France);
     QVERIFY(!settings.voixAuto());
+    QVERIFY(!settings.decomposition());
+    QCOMPARE(settings.formeDecomposition(), compteur::FormeDecomposition::Additive);
     QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::France));
 }
 
@@ -47,6 +49,9 @@ void ReadingSettingsTest::eachChangeIsSaidOnce()
     QSignalSpy lettres(&settings, &ReadingSettings::lettresChanged);
     QSignalSpy region(&settings, &ReadingSettings::regionChanged);
     QSignalSpy orthographe(&settings, &ReadingSettings::orthographeChanged);
+    QSignalSpy forme(&settings, &ReadingSettings::formeDecompositionChanged);
+    settings.setFormeDecomposition(compteur::FormeDecomposition::Additive);
+    settings.setFormeDecomposition(compteur::FormeDecomposition::Unites);
     settings.setLettres(true);
     settings.setLettres(true);
     settings.setRegion(compteur::Region::Belgique);
@@ -56,6 +61,8 @@ void ReadingSettingsTest::eachChangeIsSaidOnce()
     QCOMPARE(region.count(), 1);
     QCOMPARE(region.at(0).at(0).value<compteur::Region>(), compteur::Region::Belgique);
     QCOMPARE(orthographe.count(), 0);
+    QCOMPARE(forme.count(), 1);
+    QCOMPARE(forme.at(0).at(0).value<compteur::FormeDecomposition>(), compteur::FormeDecomposition::Unites);
     QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::Belgium));
 }
 
@@ -67,12 +74,16 @@ void ReadingSettingsTest::choicesAreFoundAgain()
         settings.setOrthographe(compteur::Orthographe::Traditionnelle);
         settings.setRegion(compteur::Region::Suisse);
         settings.setVoixAuto(true);
+        settings.setDecomposition(true);
+        settings.setFormeDecomposition(compteur::FormeDecomposition::Produits);
     }
     const ReadingSettings next;
     QVERIFY(next.lettres());
     QCOMPARE(next.orthographe(), compteur::Orthographe::Traditionnelle);
     QCOMPARE(next.region(), compteur::Region::Suisse);
     QVERIFY(next.voixAuto());
+    QVERIFY(next.decomposition());
+    QCOMPARE(next.formeDecomposition(), compteur::FormeDecomposition::Produits);
 }
 
 QTEST_GUILESS_MAIN(ReadingSettingsTest)

@@ -21,6 +21,7 @@ class WindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void everyMenuKeyIsInTheHelp();
     void keyingAndValidating();
     void carryAddsACellAndBorrowRemovesIt();
     void refusalsShowTheirPopup_data();
@@ -186,6 +187,25 @@ void WindowTest::helpOpensTheFileFound()
     // The desktop's opener runs apart: its answer comes when it exits.
     QTRY_COMPARE(openedByDesktop(), (QList<QUrl>{expected, expected}));
     QCOMPARE(window->findChild<QWidget*>("FormAide"), nullptr);
+}
+
+// The help text's table of keys lists each menu entry's key of one letter
+// or function key: a key the class cannot find is no key at all.
+void WindowTest::everyMenuKeyIsInTheHelp()
+{
+    QFile file(QStringLiteral(":/Numerilo.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    int keys = 0;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        const QString key = action->shortcut().toString();
+        if (key.isEmpty() || key.startsWith("Pg"))
+            continue;
+        ++keys;
+        QVERIFY2(help.contains(QRegularExpression("\\n  " + QRegularExpression::escape(key) + " {3,}\\S")),
+                 qPrintable(action->objectName() + " " + key));
+    }
+    QVERIFY(keys >= 5);
 }
 
 void WindowTest::authorWindowShowsAndHides()

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "decomposition_band.h"
+
+#include "application.h"
+#include "panel_design.h"
+
+namespace {
+
+QString coloured(const QString& text, const QColor& colour)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped());
+}
+
+} // namespace
+
+DecompositionBand::DecompositionBand(QWidget* window) : QLabel(window)
+{
+    setObjectName("decomposition");
+    // Lines break where layoutTerms() puts them, before a " + " only.
+    setWordWrap(false);
+    setTextFormat(Qt::RichText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(designFont(kSansSerif, kPixels, true));
+}
+
+void DecompositionBand::setNumber(std::int64_t n, compteur::FormeDecomposition forme)
+{
+    terms_ = n >= 0 ? compteur::decomposition(n, forme) : std::vector<compteur::Terme>();
+    // A screen reader reads it whole, not line by line.
+    setAccessibleName(n >= 0 ? QString::fromStdString(compteur::decompositionEnTexte(n, forme)) : QString());
+    layoutTerms();
+}
+
+void DecompositionBand::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    layoutTerms();
+}
+
+// As many terms on a line as fit, the next line starting with "+ "; the font
+// shrinks, down to the least size, until every line fits the band's width
+// and the lines its height.
+void DecompositionBand::layoutTerms()
+{
+    if (terms_.empty()) {
+        clear();
+        return;
+    }
+    QFont scaled = font();
+    const int largest = scaled.pixelSize();
+    const int least = largest * kLeastPixels / kPixels;
+    const QString plus = coloured(QStringLiteral(" + "), design::kNeutral);
+    QStringList lines;
+    for (int pixels = largest; pixels >= least; --pixels) {
+        scaled.setPixelSize(pixels);
+        const QFontMetrics metrics(scaled);
+        lines.clear();
+        QString line;
+        QString shown;
+        bool fits = true;
+        for (const compteur::Terme& term : terms_) {
+            const QString text = QString::fromStdString(term.texte);
+            const QString html = coloured(text, design::classColour(term.position));
+            if (shown.isEmpty()) {
+                shown = text;
+                line = html;
+            } else if (metrics.horizontalAdvance(shown + QStringLiteral(" + ") + text) <= width()) {
+                shown += QStringLiteral(" + ") + text;
+                line += plus + html;
+            } else {
+                fits = fits && metrics.horizontalAdvance(shown) <= width();
+                lines << line;
+                shown = QStringLiteral("+ ") + text;
+                line = coloured(QStringLiteral("+ "), design::kNeutral) + html;
+            }
+        }
+        fits = fits && metrics.horizontalAdvance(shown) <= width();
+        lines << line;
+        if (fits && metrics.lineSpacing() * lines.size() <= height())
+            break;
+    }
+    setText(QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                .arg(scaled.pixelSize())
+                .arg(lines.join(QStringLiteral("<br>"))));
+}
