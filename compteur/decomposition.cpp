@@ -29,6 +29,16 @@ constexpr std::array<NomDeColonne, 9> kColonnes = {{
     {"centaine", "centaines", " de millions"},
 }};
 
+} // namespace
+
+std::string nomDeColonne(int position, bool pluriel)
+{
+    const NomDeColonne& nom = kColonnes[static_cast<std::size_t>(position - 1)];
+    return std::string(pluriel ? nom.pluriel : nom.singulier) + nom.classe;
+}
+
+namespace {
+
 std::string terme(int chiffre, int position, FormeDecomposition forme)
 {
     const std::string zeros(static_cast<std::size_t>(position - 1), '0');
@@ -40,8 +50,7 @@ std::string terme(int chiffre, int position, FormeDecomposition forme)
     case FormeDecomposition::Unites:
         break;
     }
-    const NomDeColonne& nom = kColonnes[static_cast<std::size_t>(position - 1)];
-    return std::to_string(chiffre) + " " + (chiffre == 1 ? nom.singulier : nom.pluriel) + nom.classe;
+    return std::to_string(chiffre) + " " + nomDeColonne(position, chiffre != 1);
 }
 
 } // namespace
