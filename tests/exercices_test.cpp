@@ -140,10 +140,12 @@ TEST(Serie, QuestionsThatTeach)
                     ASSERT_GE(q.reponse, 0);
                     ASSERT_LE(q.reponse, maximum);
                     ASSERT_EQ(answerOf(q), q.reponse) << consigne(q, T, FR);
-                    if (exercice == Exercice::Chiffre)
+                    if (exercice == Exercice::Chiffre) {
                         ASSERT_LE(q.colonne, static_cast<int>(std::to_string(q.nombre).size()));
-                    if (exercice == Exercice::Calculer)
+                    }
+                    if (exercice == Exercice::Calculer) {
                         ASSERT_LE(std::llabs(q.pas), maximum);
+                    }
                     ++questions;
                     zeros += innerZero(q.nombre);
                     crossing += crosses(q);
@@ -160,10 +162,12 @@ TEST(Serie, QuestionsThatTeach)
             std::printf("\n");
             EXPECT_GT(zeroShare, 0.25);
             EXPECT_LT(zeroShare, 0.45);
-            if (exercice == Exercice::Calculer)
+            if (exercice == Exercice::Calculer) {
                 EXPECT_GT(double(crossing) / questions, 0.6);
-            if (exercice == Exercice::Ecrire)
+            }
+            if (exercice == Exercice::Ecrire) {
                 EXPECT_GT(double(regional) / questions, 0.5);
+            }
         }
     }
 }
