@@ -4,6 +4,7 @@
 #include "accessible_role.h"
 #include "announcement.h"
 #include "application.h"
+#include "button_states.h"
 #include "compteur/buttons.h"
 #include "focus_ring_button.h"
 #include "grouped_by_three.h"
@@ -15,6 +16,7 @@
 #include "number_reading.h"
 #include "panel_design.h"
 #include "popup_box.h"
+#include "practice_session.h"
 #include "step_choice.h"
 #include "window_placement.h"
 
@@ -67,9 +69,13 @@ TCompteur::TCompteur(QWidget* parent)
     addMenu();
     reading_ = new NumberReading(this, PopupMenu1, *layout_, cells_);
     addStepChoice();
+    practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
+                                    [this](bool locked) { states_->lockCounting(locked); });
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
+
+TCompteur::~TCompteur() = default;
 
 void TCompteur::addLabels()
 {
@@ -135,6 +141,7 @@ void TCompteur::addButtons()
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;
     }
+    states_ = std::make_unique<ButtonStates>(buttons_);
     for (std::size_t i = 1; i < inTabOrder.size(); ++i)
         setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
     inTabOrder.front()->setFocus();
@@ -169,11 +176,15 @@ void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 // A button was clicked, by the mouse, its mnemonic or its key.
 void TCompteur::pressed(Button b)
 {
+    // "Entrer un nombre" after a practice verdict brings the next question.
+    if (practice_->beforeButton(b))
+        return;
     const QString number = shownNumber();
     const QString message = messagevalid->text();
     reading_->beforeButton();
     compteur::press(*this, b);
     reading_->afterButton(nombrevalide == 1, compteur::isCountingButton(b));
+    practice_->afterButton(b);
 
     // A validated number is stepped next: the focus goes back to the first
     // counting button, where it stood at start.
@@ -280,18 +291,12 @@ void TCompteur::setMessageLine(std::string_view text)
 
 void TCompteur::setButtonEnabled(Button b, bool enabled)
 {
-    // A refusal that greys the focused counting button hands the focus to
-    // the other direction's, not to the next in the tab order: counting up
-    // with the space bar, the next space would press "Entrer un nombre".
-    QPushButton* other = button(compteur::otherDirection(b));
-    if (!enabled && compteur::isCountingButton(b) && focusWidget() == button(b) && other->isEnabled())
-        other->setFocus();
-    button(b)->setEnabled(enabled);
+    states_->set(b, enabled);
 }
 
 bool TCompteur::buttonEnabled(Button b) const
 {
-    return button(b)->isEnabled();
+    return states_->wanted(b);
 }
 
 void TCompteur::showPopup(std::string_view text)

@@ -15,6 +15,8 @@
 #include <memory>
 
 class Announcement;
+class ButtonStates;
+class PracticeSession;
 class NumberReading;
 class StepChoice;
 class Voice;
@@ -28,6 +30,7 @@ class TCompteur : public NavyWindow, public compteur::Counter {
 
 public:
     explicit TCompteur(QWidget* parent = nullptr);
+    ~TCompteur() override;
 
     // The window that a click on the picture shows, Form3.
     void setAuthorWindow(QWidget* form) { Form3 = form; }
@@ -77,9 +80,11 @@ private:
     QAction* PleinEcran1 = nullptr;
     NumberReading* reading_ = nullptr;
     StepChoice* step_ = nullptr;
+    PracticeSession* practice_ = nullptr;
     // Indexed by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> cells_{};
     std::array<QPushButton*, compteur::kButtonCount> buttons_{};
+    std::unique_ptr<ButtonStates> states_;
     // Each column's heading letter by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> headings_{};
     std::unique_ptr<PanelLayout> layout_;

@@ -160,20 +160,49 @@ void NumberReading::afterButton(bool fixed, bool step)
         for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
             number = number * 10 + cells_[static_cast<std::size_t>(p)]->text().toInt();
     }
-    // A step marks every cell its carry or borrow went through.
-    std::vector<int> changed;
-    for (int p = 1; step && p < static_cast<int>(cells_.size()); ++p) {
-        if (cells_[static_cast<std::size_t>(p)]->text() != before_[static_cast<std::size_t>(p)])
-            changed.push_back(p);
-    }
     number_ = number;
-    descriptions_->describe(number);
+    descriptions_->describe(practising_ ? -1 : number);
     refreshBands();
+    // A step marks every cell its carry or borrow went through.
+    std::vector<int> changed = step && !practising_ ? changedCells() : std::vector<int>();
     if (changed.empty())
         return;
     marks_->mark(std::move(changed));
     if (settings_->voixAuto())
         sayNumber();
+}
+
+std::vector<int> NumberReading::changedCells() const
+{
+    std::vector<int> changed;
+    for (int p = 1; p < static_cast<int>(cells_.size()); ++p) {
+        if (cells_[static_cast<std::size_t>(p)]->text() != before_[static_cast<std::size_t>(p)])
+            changed.push_back(p);
+    }
+    return changed;
+}
+
+void NumberReading::setPractising(bool on, bool fixed)
+{
+    practising_ = on;
+    afterButton(fixed, false);
+}
+
+void NumberReading::markCells(std::vector<int> positions)
+{
+    marks_->mark(std::move(positions));
+}
+
+void NumberReading::showStep(const std::function<void()>& step)
+{
+    beforeButton();
+    step();
+    marks_->mark(changedCells());
+}
+
+void NumberReading::say(const QString& text)
+{
+    voice().say(text, settings_->locale());
 }
 
 void NumberReading::paintMarks(QPainter& painter) const
@@ -183,8 +212,9 @@ void NumberReading::paintMarks(QPainter& painter) const
 
 void NumberReading::refreshBands()
 {
-    words_->setNumber(settings_->lettres() ? number_ : -1, settings_->orthographe(), settings_->region());
-    decomposition_->setNumber(settings_->decomposition() ? number_ : -1, settings_->formeDecomposition());
+    const std::int64_t shown = practising_ ? -1 : number_;
+    words_->setNumber(settings_->lettres() ? shown : -1, settings_->orthographe(), settings_->region());
+    decomposition_->setNumber(settings_->decomposition() ? shown : -1, settings_->formeDecomposition());
 }
 
 void NumberReading::refreshVoiceEntries()

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CellDescriptions;
 class DecompositionBand;
@@ -44,6 +46,17 @@ public:
     // Marks the changed cells on the window's ground, fading.
     void paintMarks(QPainter& painter) const;
 
+    // While a pupil practises, nothing gives the answer away: the bands show
+    // nothing, the cells tell only their digit, steps are neither marked nor
+    // said. `fixed` is whether the number shown is fixed.
+    void setPractising(bool on, bool fixed);
+    // Marks `positions` as a step does, practising or not.
+    void markCells(std::vector<int> positions);
+    // Runs `step` and marks the cells it changed, practising or not.
+    void showStep(const std::function<void()>& step);
+    // Says `text` in the region's voice, where reading aloud works.
+    void say(const QString& text);
+
 private:
     void addEntries(QMenu* menu);
     void showChoices();
@@ -51,6 +64,8 @@ private:
     void refreshBands();
     void refreshVoiceEntries();
     void sayNumber();
+    // The cells that changed since beforeButton().
+    std::vector<int> changedCells() const;
     Voice& voice();
 
     QWidget* window_;
@@ -62,6 +77,7 @@ private:
     CellDescriptions* descriptions_;
     std::unique_ptr<Voice> voice_;
     std::int64_t number_ = -1;
+    bool practising_ = false;
     std::array<QString, 10> before_;
     QAction* Lettres1 = nullptr;
     QAction* OrthographeRectifiee1 = nullptr;

@@ -37,6 +37,9 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
             forme_ = e.forme;
     }
     colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), 1, 9);
+    const std::int64_t jusqua = settings.value("jusqua", QVariant::fromValue(jusqua_)).toLongLong();
+    if (std::find(kJusqua.begin(), kJusqua.end(), jusqua) != kJusqua.end())
+        jusqua_ = jusqua;
 }
 
 QLocale ReadingSettings::locale() const
@@ -58,6 +61,7 @@ void ReadingSettings::save() const
             settings.setValue("formeDecomposition", e.setting);
     }
     settings.setValue("colonnePas", colonnePas_);
+    settings.setValue("jusqua", QVariant::fromValue(jusqua_));
 }
 
 template <typename T>
@@ -103,4 +107,10 @@ void ReadingSettings::setFormeDecomposition(compteur::FormeDecomposition forme)
 void ReadingSettings::setColonnePas(int column)
 {
     update(colonnePas_, std::clamp(column, 1, 9), &ReadingSettings::colonnePasChanged);
+}
+
+void ReadingSettings::setJusqua(std::int64_t largest)
+{
+    if (std::find(kJusqua.begin(), kJusqua.end(), largest) != kJusqua.end())
+        update(jusqua_, largest, &ReadingSettings::jusquaChanged);
 }

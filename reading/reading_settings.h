@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class's choices for reading the number and for the step of Ajouter and
-// Retrancher, kept between runs.
+// The class's choices for reading the number, for the step of Ajouter and
+// Retrancher and for the range of the practice questions, kept between runs.
 #pragma once
 
 #include "compteur/decomposition.h"
@@ -38,6 +38,9 @@ inline constexpr std::array<FormeEntry, 3> kFormes = {{
      "7 centaines de mille + 6 dizaines de mille + 8 unités de mille", "unites"},
 }};
 
+// The practice questions' ranges, by their largest number.
+inline constexpr std::array<std::int64_t, 3> kJusqua = {999, 999'999, 999'999'999};
+
 // Reads the saved choices when made; each setter saves its choice and, when
 // it changes, says so.
 class ReadingSettings : public QObject {
@@ -54,6 +57,8 @@ public:
     compteur::FormeDecomposition formeDecomposition() const { return forme_; }
     // The column whose unit Ajouter and Retrancher add and take, 1 to 9.
     int colonnePas() const { return colonnePas_; }
+    // The largest number of the practice questions, one of kJusqua.
+    std::int64_t jusqua() const { return jusqua_; }
     // The region's French, for its voice.
     QLocale locale() const;
 
@@ -65,6 +70,8 @@ public:
     void setFormeDecomposition(compteur::FormeDecomposition forme);
     // Kept within 1 to 9.
     void setColonnePas(int column);
+    // Only one of kJusqua is taken.
+    void setJusqua(std::int64_t largest);
 
 signals:
     void lettresChanged(bool on);
@@ -74,6 +81,7 @@ signals:
     void decompositionChanged(bool on);
     void formeDecompositionChanged(compteur::FormeDecomposition forme);
     void colonnePasChanged(int column);
+    void jusquaChanged(std::int64_t largest);
 
 private:
     void save() const;
@@ -88,4 +96,5 @@ private:
     bool decomposition_ = false;
     compteur::FormeDecomposition forme_ = compteur::FormeDecomposition::Additive;
     int colonnePas_ = 1;
+    std::int64_t jusqua_ = 999'999;
 };

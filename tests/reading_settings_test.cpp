@@ -39,6 +39,7 @@ void ReadingSettingsTest::startsFromTheDefaults()
     QCOMPARE(settings.region(), compteur::Region::France);
     QVERIFY(!settings.voixAuto());
     QVERIFY(!settings.decomposition());
+    QCOMPARE(settings.jusqua(), 999'999);
     QCOMPARE(settings.formeDecomposition(), compteur::FormeDecomposition::Additive);
     QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::France));
 }
@@ -76,6 +77,9 @@ void ReadingSettingsTest::choicesAreFoundAgain()
         settings.setVoixAuto(true);
         settings.setDecomposition(true);
         settings.setFormeDecomposition(compteur::FormeDecomposition::Produits);
+        settings.setJusqua(999);
+        // Not a range: refused.
+        settings.setJusqua(1000);
     }
     const ReadingSettings next;
     QVERIFY(next.lettres());
@@ -84,6 +88,7 @@ void ReadingSettingsTest::choicesAreFoundAgain()
     QVERIFY(next.voixAuto());
     QVERIFY(next.decomposition());
     QCOMPARE(next.formeDecomposition(), compteur::FormeDecomposition::Produits);
+    QCOMPARE(next.jusqua(), 999);
 }
 
 QTEST_GUILESS_MAIN(ReadingSettingsTest)

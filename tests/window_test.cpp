@@ -198,7 +198,8 @@ void WindowTest::everyMenuKeyIsInTheHelp()
     const QString help = QString::fromUtf8(file.readAll());
     int keys = 0;
     for (const QAction* action : window->findChildren<QAction*>()) {
-        const QString key = action->shortcut().toString();
+        // The help names Escape as French keyboards do.
+        const QString key = action->shortcut().toString().replace("Esc", QString::fromUtf8("Échap"));
         if (key.isEmpty() || key.startsWith("Pg"))
             continue;
         ++keys;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "button_states.h"
+
+#include "compteur/buttons.h"
+
+#include <QPushButton>
+
+ButtonStates::ButtonStates(const std::array<QPushButton*, compteur::kButtonCount>& buttons) : buttons_(buttons)
+{
+    for (const compteur::ButtonInfo& b : compteur::kButtons)
+        wanted_[index(b.button)] = b.enabledAtStart;
+}
+
+void ButtonStates::set(compteur::Button button, bool enabled)
+{
+    wanted_[index(button)] = enabled;
+    show(button);
+}
+
+void ButtonStates::lockCounting(bool locked)
+{
+    locked_ = locked;
+    for (compteur::Button b : {compteur::Button::Suivant, compteur::Button::Ajouter, compteur::Button::Precedent,
+                               compteur::Button::Retrancher})
+        show(b);
+}
+
+void ButtonStates::show(compteur::Button b)
+{
+    const bool counting = compteur::isCountingButton(b);
+    const bool enabled = wanted_[index(b)] && !(locked_ && counting);
+    QPushButton* shown = buttons_[index(b)];
+    // A refusal that greys the focused counting button hands the focus to
+    // the other direction's, not to the next in the tab order: counting up
+    // with the space bar, the next space would press "Entrer un nombre".
+    QPushButton* other = buttons_[index(compteur::otherDirection(b))];
+    if (!enabled && counting && !locked_ && shown->window()->focusWidget() == shown && other->isEnabled())
+        other->setFocus();
+    shown->setEnabled(enabled);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sixteen buttons' enabled flags as the counter sets them, and as the
+// window shows them: while a pupil practises, the four counting buttons are
+// off whatever the counter wants, and get its state back afterwards.
+#pragma once
+
+#include "compteur/panel.h"
+
+#include <array>
+
+class QPushButton;
+
+class ButtonStates {
+public:
+    // In the order of compteur::Button, each with its flag at start.
+    explicit ButtonStates(const std::array<QPushButton*, compteur::kButtonCount>& buttons);
+
+    // What the counter wants.
+    void set(compteur::Button button, bool enabled);
+    bool wanted(compteur::Button button) const { return wanted_[index(button)]; }
+
+    void lockCounting(bool locked);
+
+private:
+    static std::size_t index(compteur::Button b) { return static_cast<std::size_t>(b); }
+    void show(compteur::Button button);
+
+    std::array<QPushButton*, compteur::kButtonCount> buttons_;
+    std::array<bool, compteur::kButtonCount> wanted_{};
+    bool locked_ = false;
+};
