@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -263,8 +264,10 @@ void BoardTest::layoutWhateverTheOrder()
             const int room = b->width();
             QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(caption) < room,
                      qPrintable(after + ": " + caption));
-            const bool shrunk = QFontMetrics(window->font()).horizontalAdvance(caption) >= room - 2 * window->scale() * 6;
-            if (shrunk)
+            // Only the step's captions are fitted, with a margin each side.
+            const bool step = QByteArray(name) == "Ajouter" || QByteArray(name) == "Retrancher";
+            const int margins = qRound(2 * 6 * window->scale());
+            if (step && QFontMetrics(window->font()).horizontalAdvance(caption) > room - margins)
                 QVERIFY2(b->font().pixelSize() < windowPixels, qPrintable(after + ": " + caption));
             else
                 QVERIFY2(b->font().pixelSize() == windowPixels, qPrintable(after + ": " + caption));
@@ -288,7 +291,9 @@ void BoardTest::layoutWhateverTheOrder()
     QCOMPARE(window->size(), normal);
 }
 
-// The help file is found, but the desktop has nothing to open it with.
+// The help file is found, but the desktop has nothing to open it with. On
+// Windows that cannot be: the shell opens any text file, with Notepad at the
+// least, and the program's own window stays closed.
 void BoardTest::helpWindowWhenTheDesktopCannotOpenIt()
 {
     QTemporaryDir withHelp;
@@ -297,7 +302,10 @@ void BoardTest::helpWindowWhenTheDesktopCannotOpenIt()
     file.close();
     window->setHelpFolders({withHelp.path()});
 #if defined(Q_OS_WIN)
-    QSKIP("Windows' shell opens any text file, with Notepad at the least");
+    window->findChild<QAction*>("Aide1")->trigger();
+    QCOMPARE(openedByDesktop(), QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())});
+    QVERIFY(!helpWindow());
+    return;
 #endif
     // xdg-open starts, and exits 3: no viewer for the file.
     setOpenerStatus(3);
