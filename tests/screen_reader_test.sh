@@ -108,6 +108,10 @@ check "768 249 361" plus plus plus plus plus plus plus plus plus plus
 check "Ajouter et retrancher 10" Prior
 check "Ajouter et retrancher 1" Next
 check "7 indisponible" 7
+# Practising alone: the question, then the verdict (never 1: numbers to write
+# have three digits at least).
+check "Écris en chiffres" t Down Return
+check "Non : la réponse est" e 1 Return
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
