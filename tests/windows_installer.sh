@@ -48,8 +48,10 @@ message="Numerilo did not start" check shown
 before=$(stat -c %Y "$folder/Numerilo.exe")
 wine "$setup" /S
 message="the installer did not refuse while Numerilo runs" check test "$?" -eq 2
-# In place (_?=), so that its exit code is its own and not its copy's.
-wine "$folder/Uninstall.exe" /S '_?=C:\Program Files\Numerilo'
+# In place (_?=), so that its exit code is its own and not its copy's. Wine
+# quotes an argument with a space, and NSIS reads _?= only unquoted: the
+# folder's short name has none.
+wine "$folder/Uninstall.exe" /S '_?=C:\PROGRA~1\Numerilo'
 message="the uninstaller did not refuse while Numerilo runs" check test "$?" -eq 2
 message="files changed while Numerilo runs" check test "$(stat -c %Y "$folder/Numerilo.exe")" = "$before"
 message="uninstaller gone while Numerilo runs" check test -f "$folder/Uninstall.exe"
