@@ -68,6 +68,9 @@ public:
     // The shared routine of the ten digit keys; digit is '0' to '9'.
     void keyDigit(char digit);
 
+    // The number the cells show, leading zeros and all; 0 when empty.
+    std::int64_t valeur() const;
+
 private:
     int colonnePas_ = 1;
 
@@ -84,8 +87,6 @@ private:
     bool refuseNotValidated();
     // Adds one to the cell at `position`, carrying into the cells above.
     void carryFrom(int position);
-    // The number the cells show, leading zeros and all.
-    std::int64_t valeur() const;
     std::int64_t pas() const;
 };
 

@@ -11,6 +11,12 @@ namespace {
 constexpr int kBandOverlap = 2;
 constexpr int kBandLeft = 24;
 constexpr int kBandWidth = 396;
+
+// A band of `height` under a design `above` pixels high.
+QRect bandRect(int above, int height)
+{
+    return {kBandLeft, above - kBandOverlap, kBandWidth, height - kBandOverlap};
+}
 } // namespace
 
 PanelLayout::PanelLayout(QWidget* window, QSize design, int windowFontPixels, QMenu* menu)
@@ -23,8 +29,7 @@ void PanelLayout::addBand(QWidget* band, int height, int fontPixels)
 {
     bands_.push_back({band, height, false});
     band->hide();
-    scaler_.add(band, QRect(kBandLeft, baseDesign_.height() - kBandOverlap, kBandWidth, height - kBandOverlap),
-                fontPixels);
+    scaler_.add(band, bandRect(baseDesign_.height(), height), fontPixels);
 }
 
 bool PanelLayout::isNormal() const
@@ -41,8 +46,7 @@ void PanelLayout::showBand(QWidget* band, bool shown)
         b.widget->setVisible(b.shown);
         if (!b.shown)
             continue;
-        scaler_.setRect(b.widget, QRect(kBandLeft, design.height() - kBandOverlap, kBandWidth,
-                                        b.height - kBandOverlap));
+        scaler_.setRect(b.widget, bandRect(design.height(), b.height));
         design.rheight() += b.height;
     }
     if (design == scaler_.designSize())

@@ -102,7 +102,6 @@ void PracticeSession::start(Exercice exercice)
     index_ = 0;
     right_ = 0;
     lockCounting_(true);
-    reading_.setPractising(true, counter_.nombrevalide == 1);
     layout_.showBand(band_, true);
     ArreterExercice1->setEnabled(true);
     ask();
@@ -119,6 +118,7 @@ void PracticeSession::ask()
         counter_.RazClick();
     else
         showFixed(question().nombre);
+    // Practising from here: the bands and the cells tell nothing.
     reading_.setPractising(true, counter_.nombrevalide == 1);
     announcement_->announce(band_->text());
     reading_.say(text(compteur::consigneParlee(question(), s.orthographe(), s.region())));
@@ -134,10 +134,7 @@ void PracticeSession::showFixed(std::int64_t n)
 
 std::int64_t PracticeSession::shownNumber() const
 {
-    std::string digits;
-    for (int p = compteur::kCellCount; p >= 1; --p)
-        digits += counter_.cellText(p);
-    return digits.empty() ? -1 : std::stoll(digits);
+    return counter_.cellText(1).empty() ? -1 : counter_.valeur();
 }
 
 bool PracticeSession::beforeButton(compteur::Button button)

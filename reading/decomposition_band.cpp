@@ -2,16 +2,8 @@
 #include "decomposition_band.h"
 
 #include "application.h"
+#include "band_markup.h"
 #include "panel_design.h"
-
-namespace {
-
-QString coloured(const QString& text, const QColor& colour)
-{
-    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped());
-}
-
-} // namespace
 
 DecompositionBand::DecompositionBand(QWidget* window) : QLabel(window)
 {
@@ -49,7 +41,7 @@ void DecompositionBand::layoutTerms()
     QFont scaled = font();
     const int largest = scaled.pixelSize();
     const int least = largest * kLeastPixels / kPixels;
-    const QString plus = coloured(QStringLiteral(" + "), design::kNeutral);
+    const QString plus = colouredMarkup(QStringLiteral(" + "), design::kNeutral);
     QStringList lines;
     for (int pixels = largest; pixels >= least; --pixels) {
         scaled.setPixelSize(pixels);
@@ -60,7 +52,7 @@ void DecompositionBand::layoutTerms()
         bool fits = true;
         for (const compteur::Terme& term : terms_) {
             const QString text = QString::fromStdString(term.texte);
-            const QString html = coloured(text, design::classColour(term.position));
+            const QString html = colouredMarkup(text, design::classColour(term.position));
             if (shown.isEmpty()) {
                 shown = text;
                 line = html;
@@ -71,7 +63,7 @@ void DecompositionBand::layoutTerms()
                 fits = fits && metrics.horizontalAdvance(shown) <= width();
                 lines << line;
                 shown = QStringLiteral("+ ") + text;
-                line = coloured(QStringLiteral("+ "), design::kNeutral) + html;
+                line = colouredMarkup(QStringLiteral("+ "), design::kNeutral) + html;
             }
         }
         fits = fits && metrics.horizontalAdvance(shown) <= width();
@@ -79,7 +71,5 @@ void DecompositionBand::layoutTerms()
         if (fits && metrics.lineSpacing() * lines.size() <= height())
             break;
     }
-    setText(QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
-                .arg(scaled.pixelSize())
-                .arg(lines.join(QStringLiteral("<br>"))));
+    setText(linesMarkup(lines, scaled.pixelSize()));
 }

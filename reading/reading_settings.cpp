@@ -16,6 +16,11 @@ const RegionEntry& entry(compteur::Region region)
     return kRegions[0];
 }
 
+bool isRange(std::int64_t largest)
+{
+    return std::find(kJusqua.begin(), kJusqua.end(), largest) != kJusqua.end();
+}
+
 } // namespace
 
 ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
@@ -38,7 +43,7 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
     }
     colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), 1, 9);
     const std::int64_t jusqua = settings.value("jusqua", QVariant::fromValue(jusqua_)).toLongLong();
-    if (std::find(kJusqua.begin(), kJusqua.end(), jusqua) != kJusqua.end())
+    if (isRange(jusqua))
         jusqua_ = jusqua;
 }
 
@@ -111,6 +116,6 @@ void ReadingSettings::setColonnePas(int column)
 
 void ReadingSettings::setJusqua(std::int64_t largest)
 {
-    if (std::find(kJusqua.begin(), kJusqua.end(), largest) != kJusqua.end())
+    if (isRange(largest))
         update(jusqua_, largest, &ReadingSettings::jusquaChanged);
 }

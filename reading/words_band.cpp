@@ -2,6 +2,7 @@
 #include "words_band.h"
 
 #include "application.h"
+#include "band_markup.h"
 #include "panel_design.h"
 
 WordsBand::WordsBand(QWidget* window) : QLabel(window)
@@ -55,8 +56,7 @@ void WordsBand::layoutWords()
         for (std::size_t c = 0; c < parts_.size(); ++c) {
             if (parts_[c].isEmpty())
                 continue;
-            const QString html = QStringLiteral("<span style=\"color:%1\">%2</span>")
-                                     .arg(design::kClassColours[c].name(), parts_[c].trimmed().toHtmlEscaped());
+            const QString html = colouredMarkup(parts_[c].trimmed(), design::kClassColours[c]);
             oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
             lines.append(html);
             eachFits = eachFits && fits(parts_[c].trimmed());
@@ -68,7 +68,5 @@ void WordsBand::layoutWords()
         if (eachFits)
             break;
     }
-    setText(QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
-                .arg(scaled.pixelSize())
-                .arg(lines.join(QStringLiteral("<br>"))));
+    setText(linesMarkup(lines, scaled.pixelSize()));
 }

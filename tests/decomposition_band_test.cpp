@@ -26,19 +26,7 @@ private slots:
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QLabel* band() const { return label("decomposition"); }
-    // Types on the focused widget: letters, digits, '+', '-', '\n' Return.
-    void type(const QString& keys);
 };
-
-void DecompositionBandTest::type(const QString& keys)
-{
-    for (QChar k : keys) {
-        if (k == '\n')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else
-            QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
-    }
-}
 
 void DecompositionBandTest::followsTheNumber_data()
 {
@@ -67,12 +55,7 @@ void DecompositionBandTest::followsTheNumber()
     QVERIFY(band()->isVisible());
     QVERIFY(action("Decomposition1")->isChecked());
     action(qPrintable(form))->trigger();
-    for (QChar k : keys) {
-        if (k == 'U')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
-        else
-            type(k);
-    }
+    type(keys);
     QCOMPARE(band()->accessibleName(), shown);
     QTextDocument rendered;
     rendered.setHtml(band()->text());

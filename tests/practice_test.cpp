@@ -26,25 +26,9 @@ private slots:
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     PracticeSession* session() const { return window->findChild<PracticeSession*>("entrainement"); }
-    // Types on the focused widget: letters and digits as they are, '\n' Return.
-    void type(const QString& keys);
     QString message() const { return label("messagevalid")->text(); }
     bool countingOff() const;
 };
-
-void PracticeTest::type(const QString& keys)
-{
-    for (QChar k : keys) {
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        }
-        if (k == '\n')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else
-            QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
-    }
-}
 
 bool PracticeTest::countingOff() const
 {

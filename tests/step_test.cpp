@@ -31,9 +31,6 @@ private slots:
     void greyedKeyIsAnnounced();
 
 private:
-    // Types on the focused widget: digits, letters, '+' and '-' as they are,
-    // '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the space bar.
-    void type(const QString& keys);
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     // Pixels of `colour` around the heading letter `name`, outside its text.
@@ -200,29 +197,6 @@ void StepTest::stepIsKept()
     click("Valider");
     click("Ajouter");
     QCOMPARE(shown(), QString("10001"));
-}
-
-void StepTest::type(const QString& keys)
-{
-    for (QChar k : keys) {
-        // A pop-up closed, the window manager gives the window back its
-        // activation, with the focus where it was; offscreen, the test does.
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        }
-        QWidget* focus = QApplication::focusWidget();
-        if (k == '\n')
-            QTest::keyClick(focus, Qt::Key_Return);
-        else if (k == 'U')
-            QTest::keyClick(focus, Qt::Key_PageUp);
-        else if (k == 'D')
-            QTest::keyClick(focus, Qt::Key_PageDown);
-        else if (k == ' ')
-            QTest::keyClick(focus, Qt::Key_Space);
-        else
-            QTest::keyClick(focus, k.toLatin1());
-    }
 }
 
 void StepTest::refusalBelongsToItsStep_data()

@@ -156,3 +156,26 @@ void WindowFixture::keyNumber(const char* digits)
     for (const char* d = digits; *d; ++d)
         click(kButtonNames[1 + (*d - '0')]);
 }
+
+void WindowFixture::type(const QString& keys)
+{
+    for (QChar k : keys) {
+        // A pop-up closed, the window manager gives the window back its
+        // activation, with the focus where it was; offscreen, the test does.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (k == '\n')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (k == 'U')
+            QTest::keyClick(focus, Qt::Key_PageUp);
+        else if (k == 'D')
+            QTest::keyClick(focus, Qt::Key_PageDown);
+        else if (k == ' ')
+            QTest::keyClick(focus, Qt::Key_Space);
+        else
+            QTest::keyClick(focus, k.toLatin1());
+    }
+}

@@ -115,6 +115,10 @@ protected:
     void click(const char* name);
     // Clicks the digit keys of `digits` in turn.
     void keyNumber(const char* digits);
+    // Types on the focused widget, back to back: digits, letters, '+' and
+    // '-' as they are, '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the
+    // space bar.
+    void type(const QString& keys);
 
     QTemporaryDir settingsFolder;
     // Holds the desktop opener of the tests' own, first on PATH.
