@@ -159,9 +159,7 @@ void DecompositionBandTest::choicesAreKept()
 {
     type("d");
     action("DecompositionUnites1")->trigger();
-    author.reset();
-    window = std::make_unique<TCompteur>();
-    window->show();
+    startAgain();
     QVERIFY(action("Decomposition1")->isChecked());
     QVERIFY(action("DecompositionUnites1")->isChecked());
     QVERIFY(!action("DecompositionAdditive1")->isChecked());

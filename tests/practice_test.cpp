@@ -142,9 +142,7 @@ void PracticeTest::rangeIsKept()
 {
     QVERIFY(action("Jusqua999999")->isChecked());
     action("Jusqua999")->trigger();
-    author.reset();
-    window = std::make_unique<TCompteur>();
-    window->show();
+    startAgain();
     QVERIFY(action("Jusqua999")->isChecked());
     QVERIFY(!action("Jusqua999999")->isChecked());
     session()->setSeed(3);

@@ -290,11 +290,7 @@ void ReadingTest::readsAloudInTheRegionsVoice()
 void ReadingTest::voiceStartsAtOnceAndSaysTheLatest()
 {
     action("VoixAuto1")->trigger();
-    author.reset();
-    window = std::make_unique<TCompteur>();
-    auto* voice = new RecordingVoice(said, voiceMissing, true);
-    window->setVoice(std::unique_ptr<Voice>(voice));
-    window->show();
+    RecordingVoice* voice = startAgain(true);
     const QLocale france(QLocale::French, QLocale::France);
     QTRY_COMPARE(voice->availability(france), Voice::Availability::Starting);
     for (const char* name : {"Voix1", "VoixAuto1"})
@@ -334,10 +330,7 @@ void ReadingTest::choicesAreKept()
 {
     for (const char* name : {"Lettres1", "OrthographeTraditionnelle1", "RegionSuisse1", "VoixAuto1"})
         action(name)->trigger();
-    author.reset();
-    window.reset();
-    window = std::make_unique<TCompteur>();
-    window->show();
+    startAgain();
     for (const char* name : {"Lettres1", "OrthographeTraditionnelle1", "RegionSuisse1", "VoixAuto1"})
         QVERIFY2(action(name)->isChecked(), name);
     QVERIFY(!action("RegionFrance1")->isChecked());

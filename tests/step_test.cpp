@@ -187,9 +187,7 @@ void StepTest::headingIsBoxedAboveOne()
 void StepTest::stepIsKept()
 {
     action("Pas10000")->trigger();
-    author.reset();
-    window = std::make_unique<TCompteur>();
-    window->show();
+    startAgain();
     QVERIFY(action("Pas10000")->isChecked());
     QCOMPARE(button("Ajouter")->text(), QString("&Ajouter 10 000"));
     click("Raz");

@@ -179,3 +179,16 @@ void WindowFixture::type(const QString& keys)
             QTest::keyClick(focus, k.toLatin1());
     }
 }
+
+RecordingVoice* WindowFixture::startAgain(bool voiceHeld)
+{
+    author.reset();
+    window.reset();
+    window = std::make_unique<TCompteur>();
+    auto* voice = new RecordingVoice(said, voiceMissing, voiceHeld);
+    window->setVoice(std::unique_ptr<Voice>(voice));
+    author = std::make_unique<TForm3>(window.get());
+    window->setAuthorWindow(author.get());
+    window->show();
+    return voice;
+}

@@ -113,6 +113,10 @@ protected:
     // The register as it reads, highest position first.
     QString shown() const;
     void click(const char* name);
+    // The program started again, with the choices it kept, and a recording
+    // voice (held while starting if `voiceHeld`), which it returns: never the
+    // desktop's, whose daemon would outlive the test.
+    RecordingVoice* startAgain(bool voiceHeld = false);
     // Clicks the digit keys of `digits` in turn.
     void keyNumber(const char* digits);
     // Types on the focused widget, back to back: digits, letters, '+' and
