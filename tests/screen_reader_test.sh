@@ -34,11 +34,12 @@ trap 'exit 1' TERM INT HUP
 # Waits up to 20 s for a command to succeed.
 until_true() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
 
-display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a display no one else uses and writes its number once it
+# accepts clients.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$T/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-until_true test -e "/tmp/.X11-unix/X${display#:}" || skip "Xvfb did not start"
+until_true test -s "$T/display" || skip "Xvfb did not start"
+export DISPLAY=:$(cat "$T/display")
 
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$T/bus" 4>"$T/bus.pid" || skip "no session bus"
 pids+=("$(cat "$T/bus.pid")")
@@ -46,6 +47,7 @@ export DBUS_SESSION_BUS_ADDRESS=$(cat "$T/bus")
 # A window manager gives the window the focus, as on a desktop.
 openbox >/dev/null 2>&1 &
 pids+=($!)
+until_true xdotool get_num_desktops >/dev/null 2>&1 || skip "openbox did not start"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 a11yBus() {
@@ -61,24 +63,54 @@ pids+=($!)
 export SPEECHD_ADDRESS=unix_socket:$T/speech
 until_true test -S "$T/speech" || skip "speech-dispatcher did not start"
 
-log=$T/orca.log
-# Orca writes its debug output through a buffer, at once only to a terminal:
-# script gives it one and copies each line to the log as it comes.
-script -q -f -e -c "orca --replace --disable braille -u '$T/orca' --debug-file /dev/stdout" "$log" \
-    >/dev/null 2>&1 </dev/null &
-pids+=($!)
-until_true grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || skip "Orca did not start"
-
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-pids+=($!)
+# Ends one process started here, at once and for good.
+stop() {
+    kill "$1" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    kill -KILL "$1" 2>/dev/null
+}
 # Waits up to a minute: beside other tests, a loaded machine is slow.
 until_long() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
+until_short() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+# What a failure needs to be understood: the program, the focus, and what
+# Orca did with the program's events.
+explain() {
+    echo "--- Numerilo $(kill -0 "$numerilo" 2>/dev/null && echo "is running" || echo "has ended"); it printed:"
+    tail -n 20 "$T/numerilo-$attempt.log"
+    echo "--- active window: $(xdotool getactivewindow getwindowname 2>&1)"
+    echo "--- Orca's log, lines naming Numerilo (first 15) and its last 25 lines:"
+    grep -a "Numerilo" "$log" | head -n 15 | cut -c1-240
+    tail -n 25 "$log" | cut -c1-240
+}
 heardWindow() { grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)" "$log"; }
-if ! until_long heardWindow; then
-    # The window manager may have shown it without giving it the focus.
-    xdotool search --name 'Numerilo \(Compteur\)' windowactivate >/dev/null 2>&1
-    until_long heardWindow || { echo "FAIL: Orca never heard the window"; exit 1; }
-fi
+# Orca, then Numerilo, until Orca has spoken Numerilo's window as it became
+# active. Orca ignores a program whose activation it missed; where that
+# happens (seen once in CI, never here), both start again, up to three times,
+# and every miss is told.
+for attempt in 1 2 3; do
+    log=$T/orca-$attempt.log
+    # Orca writes its debug output through a buffer, at once only to a
+    # terminal: script gives it one and copies each line to the log as it comes.
+    script -q -f -e -c "orca --replace --disable braille -u '$T/orca' --debug-file /dev/stdout" "$log" \
+        >/dev/null 2>&1 </dev/null &
+    orca=$!
+    pids+=("$orca")
+    # Orca hears windows once its event loop runs, just after this line.
+    until_true grep -q "ORCA: Startup complete" "$log" || skip "Orca did not start"
+
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$T/numerilo-$attempt.log" 2>&1 &
+    numerilo=$!
+    pids+=("$numerilo")
+    if [ "$attempt" -eq 1 ] && ! until_long xdotool search --name "^Numerilo \(Compteur\)" >/dev/null 2>&1; then
+        echo "FAIL: the window never showed"; explain; exit 1
+    fi
+    until_short heardWindow && break
+    echo "Attempt $attempt: Orca never heard the window"
+    explain
+    [ "$attempt" -lt 3 ] || { echo "FAIL: Orca never heard the window"; exit 1; }
+    stop "$numerilo"
+    stop "$orca"
+done
 
 spoken() { grep -o "SPEECH OUTPUT: '[^']*'" "$log" | sed "s/SPEECH OUTPUT: '//; s/'$//"; }
 # Types the keys, then waits until Orca says `expected`: said after the
@@ -95,6 +127,7 @@ failed=0
 check() {
     if ! typeAndHear "$@"; then
         echo "FAIL: after '${*:2}', Orca never said '$1'"
+        explain
         failed=1
     fi
 }
