@@ -31,8 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' TERM INT HUP
-# Waits up to 20 s for a command to succeed.
+# Waits up to 20 s for a command to succeed; up to a minute for what a
+# loaded machine makes slow.
 until_true() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+until_long() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 # Xvfb takes a display no one else uses and writes its number once it
 # accepts clients.
@@ -69,9 +71,6 @@ stop() {
     for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     kill -KILL "$1" 2>/dev/null
 }
-# Waits up to a minute: beside other tests, a loaded machine is slow.
-until_long() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
-until_short() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
 # What a failure needs to be understood: the program, the focus, and what
 # Orca did with the program's events.
 explain() {
@@ -96,7 +95,7 @@ for attempt in 1 2 3; do
     orca=$!
     pids+=("$orca")
     # Orca hears windows once its event loop runs, just after this line.
-    until_true grep -q "ORCA: Startup complete" "$log" || skip "Orca did not start"
+    until_long grep -q "ORCA: Startup complete" "$log" || skip "Orca did not start"
 
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$T/numerilo-$attempt.log" 2>&1 &
     numerilo=$!
@@ -104,7 +103,7 @@ for attempt in 1 2 3; do
     if [ "$attempt" -eq 1 ] && ! until_long xdotool search --name "^Numerilo \(Compteur\)" >/dev/null 2>&1; then
         echo "FAIL: the window never showed"; explain; exit 1
     fi
-    until_short heardWindow && break
+    until_true heardWindow && break
     echo "Attempt $attempt: Orca never heard the window"
     explain
     [ "$attempt" -lt 3 ] || { echo "FAIL: Orca never heard the window"; exit 1; }
