@@ -60,6 +60,16 @@ mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 wineboot -i >/dev/null 2>&1
+# Wine ends the session's services and desktop when its last program ends,
+# and starting them again made every window test that ran alone 20 s slower.
+# An idle command prompt, reading a pipe held open here, keeps the session up
+# until the tests are done; wineserver -k ends it with the rest.
+session=$(mktemp -u)
+mkfifo "$session"
+wine cmd.exe <"$session" >/dev/null 2>&1 &
+pids+=($!)
+exec 7>"$session"
+rm -f "$session"
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
 bash tests/windows_installer.sh build-windows/Numerilo-*-win64-setup.exe
