@@ -209,4 +209,18 @@ std::string score(int bonnes, int total)
            + std::to_string(total) + ".";
 }
 
+std::vector<int> colonnesFausses(std::int64_t donne, std::int64_t attendu)
+{
+    const std::string given = std::to_string(donne);
+    const std::string expected = std::to_string(attendu);
+    std::vector<int> fausses;
+    for (std::size_t p = 1; p <= std::max(given.size(), expected.size()); ++p) {
+        const char a = p <= given.size() ? given[given.size() - p] : ' ';
+        const char e = p <= expected.size() ? expected[expected.size() - p] : ' ';
+        if (a != e)
+            fausses.push_back(static_cast<int>(p));
+    }
+    return fausses;
+}
+
 } // namespace compteur

@@ -49,4 +49,8 @@ std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthograp
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);
 
+// The columns, 1 (the units) upwards, whose digit in `donne` differs from
+// the one in `attendu`; a column only one of them reaches differs too.
+std::vector<int> colonnesFausses(std::int64_t donne, std::int64_t attendu);
+
 } // namespace compteur

@@ -20,9 +20,10 @@ void ButtonStates::set(compteur::Button button, bool enabled)
 void ButtonStates::lockCounting(bool locked)
 {
     locked_ = locked;
-    for (compteur::Button b : {compteur::Button::Suivant, compteur::Button::Ajouter, compteur::Button::Precedent,
-                               compteur::Button::Retrancher})
-        show(b);
+    for (const compteur::ButtonInfo& b : compteur::kButtons) {
+        if (compteur::isCountingButton(b.button))
+            show(b.button);
+    }
 }
 
 void ButtonStates::show(compteur::Button b)

@@ -40,7 +40,7 @@ constexpr ExerciceEntry kExercices[] = {
 PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layout, NumberReading& reading,
                                  Announcement* announcement, compteur::Counter& counter,
                                  std::function<void(bool)> lockCounting)
-    : QObject(window), window_(window), layout_(layout), reading_(reading), announcement_(announcement),
+    : QObject(window), layout_(layout), reading_(reading), announcement_(announcement),
       counter_(counter), lockCounting_(std::move(lockCounting)), band_(new ConsigneBand(window)),
       correction_(new QTimer(this))
 {
@@ -176,17 +176,7 @@ void PracticeSession::judge()
     counter_.setMessageLine(message);
     reading_.say(text(spoken));
     if (!right) {
-        // The cells that differ from the answer expected.
-        const std::string given = std::to_string(answer);
-        const std::string expected = std::to_string(q.reponse);
-        std::vector<int> wrong;
-        for (std::size_t p = 1; p <= std::max(given.size(), expected.size()); ++p) {
-            const char a = p <= given.size() ? given[given.size() - p] : ' ';
-            const char e = p <= expected.size() ? expected[expected.size() - p] : ' ';
-            if (a != e)
-                wrong.push_back(static_cast<int>(p));
-        }
-        reading_.markCells(std::move(wrong));
+        reading_.markCells(compteur::colonnesFausses(answer, q.reponse));
         if (q.exercice == Exercice::Calculer) {
             correctionStep_ = 0;
             correction_->start();

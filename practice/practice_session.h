@@ -12,7 +12,6 @@
 
 #include <QObject>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -55,15 +54,13 @@ private:
     void judge();
     // Shows `n` in the cells, fixed, as if keyed and validated.
     void showFixed(std::int64_t n);
-    // The wrong answer's correction: the start number again, then the step
-    // with its marks, ending on the result.
-    void correct();
+    // Ends a wrong sum's correction (the start number again, then the step
+    // with its marks) at once, on the result.
     void finishCorrection();
     void end();
     std::int64_t shownNumber() const;
     QString text(const std::string& utf8) const { return QString::fromStdString(utf8); }
 
-    QWidget* window_;
     PanelLayout& layout_;
     NumberReading& reading_;
     Announcement* announcement_;

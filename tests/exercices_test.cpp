@@ -50,6 +50,25 @@ TEST(Verdict, SaysRightWrongAndTheScore)
         EXPECT_EQ(score(right, 10), text);
 }
 
+// The cells marked under a wrong answer: every column whose digit differs,
+// the columns only one of the two numbers reaches included.
+TEST(Verdict, MarksTheColumnsThatDiffer)
+{
+    const struct {
+        std::int64_t donne, attendu;
+        std::vector<int> colonnes;
+    } cases[] = {
+        {47489, 47489, {}},
+        {47389, 47489, {3}},
+        {4926, 3926, {4}},
+        {4789, 47489, {3, 4, 5}},
+        {100000, 1000, {4, 5, 6}},
+        {0, 5, {1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(colonnesFausses(c.donne, c.attendu), c.colonnes) << c.donne << " for " << c.attendu;
+}
+
 // Reads a grouped number at the start of `text`: "1 999 999 + 1 000" gives
 // 1999999, and `text` is left at " + 1 000".
 std::int64_t readNumber(std::string& text)
