@@ -1,41 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compteur/decomposition.h"
 
+#include "compteur/colonnes.h"
 #include "compteur/groupes.h"
 
-#include <array>
+#include <cassert>
 
 namespace compteur {
-
-namespace {
-
-// Each column's unit, singular and plural, by position 1 to 9: the names the
-// cells' descriptions give. Only the first word takes the plural: "unités de
-// millions", "1 unité de millions".
-struct NomDeColonne {
-    const char* singulier;
-    const char* pluriel;
-    const char* classe;
-};
-constexpr std::array<NomDeColonne, 9> kColonnes = {{
-    {"unité", "unités", ""},
-    {"dizaine", "dizaines", ""},
-    {"centaine", "centaines", ""},
-    {"unité", "unités", " de mille"},
-    {"dizaine", "dizaines", " de mille"},
-    {"centaine", "centaines", " de mille"},
-    {"unité", "unités", " de millions"},
-    {"dizaine", "dizaines", " de millions"},
-    {"centaine", "centaines", " de millions"},
-}};
-
-} // namespace
-
-std::string nomDeColonne(int position, bool pluriel)
-{
-    const NomDeColonne& nom = kColonnes[static_cast<std::size_t>(position - 1)];
-    return std::string(pluriel ? nom.pluriel : nom.singulier) + nom.classe;
-}
 
 namespace {
 
@@ -57,6 +28,7 @@ std::string terme(int chiffre, int position, FormeDecomposition forme)
 
 std::vector<Terme> decomposition(std::int64_t n, FormeDecomposition forme)
 {
+    assert(n >= 0 && n <= 999'999'999);
     if (n == 0)
         return {{1, "0"}};
     const std::string chiffres = std::to_string(n);

@@ -23,10 +23,6 @@ struct Terme {
 // The terms of n (0 to 999 999 999), highest first.
 std::vector<Terme> decomposition(std::int64_t n, FormeDecomposition forme);
 
-// The unit of the column at `position` (1 to 9), as the cells' descriptions
-// name it: "dizaines de mille", singular "dizaine de mille".
-std::string nomDeColonne(int position, bool pluriel);
-
 // The terms joined by " + ".
 std::string decompositionEnTexte(std::int64_t n, FormeDecomposition forme);
 

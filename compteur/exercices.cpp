@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compteur/exercices.h"
 
-#include "compteur/decomposition.h"
+#include "compteur/colonnes.h"
 #include "compteur/groupes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <random>
 #include <set>
 
@@ -119,13 +120,16 @@ Question calculer(Hasard& hasard, std::int64_t maximum)
     }
 }
 
-// A column within the number's length, its digit or its number of units.
+// A column within the number, its digit or its number of units. A number
+// of units that teaches something: never the units' (the whole number
+// again), never the leading column's (its digit again).
 Question chiffre(Hasard& hasard, std::int64_t maximum)
 {
     const std::string n = tirerNombre(hasard, longueur(hasard, maximum), uneFoisSur(hasard, 3));
     const std::int64_t nombre = std::stoll(n);
-    const int colonne = auHasard(hasard, 1, static_cast<int>(n.size()));
-    const bool chiffreDes = uneFoisSur(hasard, 2);
+    const int chiffres = static_cast<int>(n.size());
+    const bool chiffreDes = chiffres < 3 || uneFoisSur(hasard, 2);
+    const int colonne = chiffreDes ? auHasard(hasard, 1, chiffres) : auHasard(hasard, 2, chiffres - 1);
     const std::int64_t unites = nombre / puissanceDeDix(colonne - 1);
     return {Exercice::Chiffre, nombre, 0, colonne, chiffreDes, chiffreDes ? unites % 10 : unites};
 }
@@ -135,17 +139,12 @@ std::string enChiffres(std::int64_t n)
     return groupeParTrois(n);
 }
 
-// "de centaines", "d'unités de mille".
-std::string deColonne(int colonne)
-{
-    const std::string nom = nomDeColonne(colonne, true);
-    return (nom[0] == 'u' ? "d'" : "de ") + nom;
-}
-
 } // namespace
 
 std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64_t graine)
 {
+    // 99, 999...: a range of whole columns, wide enough for two questions a digit.
+    assert(maximum >= 99 && maximum <= 999'999'999 && std::to_string(maximum).find_first_not_of('9') == std::string::npos);
     Hasard hasard(graine);
     std::vector<Question> questions;
     std::set<std::int64_t> deja;
@@ -168,15 +167,15 @@ std::string enonce(const Question& q, const std::string& lettres, Ecriture nombr
 {
     switch (q.exercice) {
     case Exercice::Ecrire:
-        return "Écris en chiffres : " + lettres;
+        return std::string("Écris en chiffres") + kInsecable + ": " + lettres;
     case Exercice::Calculer:
-        return "Calcule : " + nombre(q.nombre) + (q.pas > 0 ? plus : moins) + nombre(q.pas > 0 ? q.pas : -q.pas);
+        return std::string("Calcule") + kInsecable + ": " + nombre(q.nombre) + (q.pas > 0 ? plus : moins) + nombre(q.pas > 0 ? q.pas : -q.pas);
     case Exercice::Chiffre:
         break;
     }
     return "Dans " + nombre(q.nombre) + ", quel est le "
            + (q.chiffreDes ? "chiffre des " + nomDeColonne(q.colonne, true) : "nombre " + deColonne(q.colonne))
-           + " ?";
+           + kInsecable + "?";
 }
 
 } // namespace
@@ -195,18 +194,30 @@ std::string consigneParlee(const Question& q, Orthographe orthographe, Region re
 
 std::string verdict(bool juste, std::int64_t attendu)
 {
-    return juste ? "Bravo !" : "Non : la réponse est " + enChiffres(attendu) + ".";
+    return juste ? std::string("Bravo") + kInsecable + "!" : std::string("Non") + kInsecable + ": la réponse est " + enChiffres(attendu) + ".";
 }
 
 std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthographe, Region region)
 {
-    return juste ? "Bravo !" : "Non : la réponse est " + nombreEnLettres(attendu, orthographe, region) + ".";
+    return juste ? std::string("Bravo") + kInsecable + "!"
+                 : std::string("Non") + kInsecable + ": la réponse est " + nombreEnLettres(attendu, orthographe, region) + ".";
 }
 
 std::string score(int bonnes, int total)
 {
     return std::to_string(bonnes) + (bonnes > 1 ? " bonnes réponses sur " : " bonne réponse sur ")
            + std::to_string(total) + ".";
+}
+
+std::vector<int> colonnesDeLaReponse(const Question& question)
+{
+    assert(question.exercice == Exercice::Chiffre);
+    if (question.chiffreDes)
+        return {question.colonne};
+    std::vector<int> colonnes;
+    for (int p = question.colonne; p <= nombreDeChiffres(question.nombre); ++p)
+        colonnes.push_back(p);
+    return colonnes;
 }
 
 std::vector<int> colonnesFausses(std::int64_t donne, std::int64_t attendu)

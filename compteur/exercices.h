@@ -30,8 +30,8 @@ struct Question {
     std::int64_t reponse;
 };
 
-// Ten questions, none on the same number twice, within 0 to `maximum` (999,
-// 999 999 or 999 999 999), answers included. About a third of the numbers
+// Ten questions, none on the same number twice, within 0 to `maximum` (99,
+// 999... up to 999 999 999), answers included. About a third of the numbers
 // have a zero after their first digit; most steps cross a carry or a borrow;
 // numbers to write often have the tens that regions say differently.
 std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64_t graine);
@@ -48,6 +48,11 @@ std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthograp
 
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);
+
+// The cells that hold a "chiffre des" or "nombre de" answer in the number
+// asked about: the column's one cell, or every cell from the leftmost digit
+// down to the column (the 474 of "nombre de centaines" in 47 489).
+std::vector<int> colonnesDeLaReponse(const Question& question);
 
 // The columns, 1 (the units) upwards, whose digit in `donne` differs from
 // the one in `attendu`; a column only one of them reaches differs too.

@@ -6,7 +6,7 @@ namespace compteur {
 std::string groupeParTrois(std::string chiffres)
 {
     for (auto at = static_cast<std::ptrdiff_t>(chiffres.size()) - 3; at > 0; at -= 3)
-        chiffres.insert(static_cast<std::size_t>(at), 1, ' ');
+        chiffres.insert(static_cast<std::size_t>(at), kInsecable);
     return chiffres;
 }
 

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "button_states.h"
 #include "compteur/buttons.h"
+#include "compteur/colonnes.h"
 #include "focus_ring_button.h"
 #include "grouped_by_three.h"
 #include "help_file.h"
@@ -67,10 +68,11 @@ TCompteur::TCompteur(QWidget* parent)
     addLabels();
     addButtons();
     addMenu();
-    reading_ = new NumberReading(this, PopupMenu1, *layout_, cells_);
+    reading_ = new NumberReading(this, PopupMenu1, *layout_, *this, cells_);
     addStepChoice();
     practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
-                                    [this](bool locked) { states_->lockCounting(locked); });
+                                    [this] { states_->refresh(); });
+    states_->setImposed([this](Button b) { return practice_->imposed(b); });
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -110,7 +112,7 @@ void TCompteur::addLabels()
     for (int p = 1; p <= compteur::kCellCount; ++p) {
         const CellDesc& d = kCells[p - 1];
         QLabel* cell = addLabel(d.name, QRect(QPoint(d.left, kCellTop), kCellSize), d.colour, kDigitPixels, &digitFont);
-        cell->setAccessibleName(QString::fromUtf8(d.column));
+        cell->setAccessibleName(QString::fromStdString(compteur::nomDeColonne(p, true)));
         cells_[static_cast<std::size_t>(p)] = cell;
     }
     const QFont messageFont = designFont(kRockwell, kMessagePixels, true);
@@ -176,28 +178,29 @@ void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 // A button was clicked, by the mouse, its mnemonic or its key.
 void TCompteur::pressed(Button b)
 {
-    // "Entrer un nombre" after a practice verdict brings the next question.
-    if (practice_->beforeButton(b))
-        return;
     const QString number = shownNumber();
     const QString message = messagevalid->text();
-    reading_->beforeButton();
-    compteur::press(*this, b);
-    reading_->afterButton(nombrevalide == 1, compteur::isCountingButton(b));
-    practice_->afterButton(b);
-
-    // A validated number is stepped next: the focus goes back to the first
-    // counting button, where it stood at start.
-    if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
-        button(Button::Ajouter)->setFocus();
-
-    // What a screen reader says: the number after a validation or a step,
-    // and the message line when it gains a new text. After the focus has
-    // moved, so that it is said after the focused button, not cut by it.
     QStringList heard;
-    if (b == Button::Valider || (compteur::isCountingButton(b) && shownNumber() != number))
-        heard << (shownNumber().isEmpty() ? QStringLiteral("Aucun nombre affiché") : shownNumber());
-    if (!messagevalid->text().isEmpty() && messagevalid->text() != message)
+    // While a pupil practises, the series takes the press, and tells what
+    // it did.
+    const bool practising = practice_->press(b, heard);
+    if (!practising) {
+        reading_->change([this, b] { compteur::press(*this, b); },
+                         compteur::isCountingButton(b) ? NumberReading::Marks::Step : NumberReading::Marks::None);
+        // A validated number is stepped next: the focus goes back to the
+        // first counting button, where it stood at start.
+        if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
+            button(Button::Ajouter)->setFocus();
+        // What a screen reader says: the digit keyed, the number after a
+        // validation or a step. After the focus has moved, so that it is
+        // said after the focused button, not cut by it.
+        if (b >= Button::zero && b <= Button::neuf && shownNumber() != number)
+            heard << cells_[1]->text();
+        if (b == Button::Valider || (compteur::isCountingButton(b) && shownNumber() != number))
+            heard << (shownNumber().isEmpty() ? QStringLiteral("Aucun nombre affiché") : shownNumber());
+    }
+    // And the message line when it gains a new text the series did not tell.
+    if ((!practising || heard.isEmpty()) && !messagevalid->text().isEmpty() && messagevalid->text() != message)
         heard << messagevalid->text();
     if (!heard.isEmpty())
         annonce_->announce(heard.join(QStringLiteral(". ")));
@@ -279,7 +282,7 @@ void TCompteur::setCellText(int position, std::string_view text)
     cell->setText(digit);
     fitToText(cell);
     // A screen reader's review of the row reads each column with its digit.
-    const QString column = QString::fromUtf8(kCells[position - 1].column);
+    const QString column = QString::fromStdString(compteur::nomDeColonne(position, true));
     cell->setAccessibleName(digit.isEmpty() ? column : column + QStringLiteral(" : ") + digit);
 }
 

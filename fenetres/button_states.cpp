@@ -17,25 +17,23 @@ void ButtonStates::set(compteur::Button button, bool enabled)
     show(button);
 }
 
-void ButtonStates::lockCounting(bool locked)
+void ButtonStates::refresh()
 {
-    locked_ = locked;
-    for (const compteur::ButtonInfo& b : compteur::kButtons) {
-        if (compteur::isCountingButton(b.button))
-            show(b.button);
-    }
+    for (const compteur::ButtonInfo& b : compteur::kButtons)
+        show(b.button);
 }
 
 void ButtonStates::show(compteur::Button b)
 {
-    const bool counting = compteur::isCountingButton(b);
-    const bool enabled = wanted_[index(b)] && !(locked_ && counting);
+    const std::optional<bool> imposed = imposed_ ? imposed_(b) : std::nullopt;
+    const bool enabled = imposed.value_or(wanted_[index(b)]);
     QPushButton* shown = buttons_[index(b)];
     // A refusal that greys the focused counting button hands the focus to
     // the other direction's, not to the next in the tab order: counting up
     // with the space bar, the next space would press "Entrer un nombre".
     QPushButton* other = buttons_[index(compteur::otherDirection(b))];
-    if (!enabled && counting && !locked_ && shown->window()->focusWidget() == shown && other->isEnabled())
+    if (!enabled && !imposed && compteur::isCountingButton(b) && shown->window()->focusWidget() == shown
+        && other->isEnabled())
         other->setFocus();
     shown->setEnabled(enabled);
 }

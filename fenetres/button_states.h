@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen buttons' enabled flags as the counter sets them, and as the
-// window shows them: while a pupil practises, the four counting buttons are
-// off whatever the counter wants, and get its state back afterwards.
+// window shows them: while a pupil practises, the series holds some of them
+// on or off whatever the counter wants, and they get its state back
+// afterwards.
 #pragma once
 
 #include "compteur/panel.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -19,7 +22,9 @@ public:
     void set(compteur::Button button, bool enabled);
     bool wanted(compteur::Button button) const { return wanted_[index(button)]; }
 
-    void lockCounting(bool locked);
+    // The flag each button is held to, if any; called again by refresh().
+    void setImposed(std::function<std::optional<bool>(compteur::Button)> imposed) { imposed_ = std::move(imposed); }
+    void refresh();
 
 private:
     static std::size_t index(compteur::Button b) { return static_cast<std::size_t>(b); }
@@ -27,5 +32,5 @@ private:
 
     std::array<QPushButton*, compteur::kButtonCount> buttons_;
     std::array<bool, compteur::kButtonCount> wanted_{};
-    bool locked_ = false;
+    std::function<std::optional<bool>(compteur::Button)> imposed_;
 };

@@ -122,24 +122,23 @@ inline const LabelDesc kHeadings[] = {
     {"Label11", {267, 34, 6, 13}, "u", kAqua, 1},
 };
 
-// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px, with the
-// column's name that a screen reader says.
+// Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px; a
+// screen reader names each by its column (compteur::nomDeColonne).
 struct CellDesc {
     const char* name;
     int left;
     QColor colour;
-    const char* column;
 };
 inline const CellDesc kCells[compteur::kCellCount] = {
-    {"Unites", 264, kAqua, "unités"},
-    {"Dizaines", 240, kAqua, "dizaines"},
-    {"Centaines", 216, kAqua, "centaines"},
-    {"Udemille", 184, kLime, "unités de mille"},
-    {"Ddemille", 160, kLime, "dizaines de mille"},
-    {"Cdemille", 136, kLime, "centaines de mille"},
-    {"Udemillions", 104, kYellow, "unités de millions"},
-    {"Ddemillions", 80, kYellow, "dizaines de millions"},
-    {"Cdemillions", 56, kYellow, "centaines de millions"},
+    {"Unites", 264, kAqua},
+    {"Dizaines", 240, kAqua},
+    {"Centaines", 216, kAqua},
+    {"Udemille", 184, kLime},
+    {"Ddemille", 160, kLime},
+    {"Cdemille", 136, kLime},
+    {"Udemillions", 104, kYellow},
+    {"Ddemillions", 80, kYellow},
+    {"Cdemillions", 56, kYellow},
 };
 
 } // namespace design

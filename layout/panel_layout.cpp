@@ -25,9 +25,9 @@ PanelLayout::PanelLayout(QWidget* window, QSize design, int windowFontPixels, QM
 {
 }
 
-void PanelLayout::addBand(QWidget* band, int height, int fontPixels)
+void PanelLayout::addBand(QWidget* band, int height, int fontPixels, BandPlace place)
 {
-    bands_.push_back({band, height, false});
+    bands_.insert(place == BandPlace::First ? bands_.begin() : bands_.end(), {band, height, false});
     band->hide();
     scaler_.add(band, bandRect(baseDesign_.height(), height), fontPixels);
 }

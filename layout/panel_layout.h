@@ -24,9 +24,11 @@ public:
     DesignScaler& scaler() { return scaler_; }
     double scale() const { return scaler_.scale(); }
 
-    // A band below the digits, `height` pixels of the design at scale 1;
-    // the bands stack in the order added, each placed with `fontPixels`.
-    void addBand(QWidget* band, int height, int fontPixels);
+    enum class BandPlace { First, Last };
+    // A band below the digits, `height` pixels of the design at scale 1,
+    // placed with `fontPixels`; the bands stack in the order added, the
+    // first one first.
+    void addBand(QWidget* band, int height, int fontPixels, BandPlace place = BandPlace::Last);
     // A normal window grows or shrinks by the band, so the digits keep
     // their size; full screen or maximised, the panel scales as a whole.
     void showBand(QWidget* band, bool shown);

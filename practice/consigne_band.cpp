@@ -2,24 +2,46 @@
 #include "consigne_band.h"
 
 #include "application.h"
+#include "band_fit.h"
 #include "panel_design.h"
+
+#include <QTextDocument>
+
+namespace {
+
+const QColor kQuiet(192, 192, 192);
+
+} // namespace
 
 ConsigneBand::ConsigneBand(QWidget* window) : QLabel(window)
 {
     setObjectName("consigne");
     setWordWrap(true);
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::RichText);
     setFont(designFont(kSansSerif, kPixels, true));
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, design::kNeutral);
-    setPalette(colours);
 }
 
-void ConsigneBand::setConsigne(const QString& text)
+void ConsigneBand::showQuestion(const QString& header, const QString& question, const QString& answer,
+                                const QString& next)
 {
-    setText(text);
-    setAccessibleName(text);
+    score_ = false;
+    lines_ = {{header, kQuiet, 0.8, false}, {question, design::kNeutral, 1.0, true}};
+    if (!answer.isEmpty())
+        lines_.push_back({answer, design::kAqua, 1.0, true});
+    lines_.push_back({next, kQuiet, 0.8, false});
+    // A screen reader reads the band whole.
+    QStringList all;
+    for (const Line& l : lines_)
+        all << l.text;
+    setAccessibleName(all.join(QLatin1Char('\n')));
+    fit();
+}
+
+void ConsigneBand::showScore(const QString& score)
+{
+    score_ = true;
+    lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
+    setAccessibleName(score);
     fit();
 }
 
@@ -29,21 +51,32 @@ void ConsigneBand::resizeEvent(QResizeEvent* event)
     fit();
 }
 
-// The panel sets the font for its scale; the text then takes the largest
-// size, down to the least, at which it fits the band.
+// The panel sets the font for its scale; the lines then take the largest
+// size, down to the least, at which they fit the band.
 void ConsigneBand::fit()
 {
-    QFont scaled = font();
+    setAlignment(score_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     const double scale = double(height()) / (kHeight - 2);
+    QString html;
+    const auto markup = [this, &html](int pixels) {
+        html.clear();
+        for (const Line& l : lines_) {
+            html += QStringLiteral("<div style=\"color:%1; font-size:%2px; font-weight:%3\">%4</div>")
+                        .arg(l.colour.name())
+                        .arg(qRound(pixels * l.size))
+                        .arg(l.bold ? 700 : 400)
+                        .arg(l.text.toHtmlEscaped());
+        }
+    };
     const int largest = std::max(1, qRound(kPixels * scale));
-    const int least = std::max(1, qRound(kLeastPixels * scale));
-    for (int pixels = largest; pixels >= least; --pixels) {
-        scaled.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(scaled).boundingRect(QRect(0, 0, width(), 10000),
-                                                              Qt::TextWordWrap, text());
-        if (needed.height() <= height())
-            break;
-    }
-    if (scaled.pixelSize() != font().pixelSize())
-        setFont(scaled);
+    fittedFont(font(), largest, qRound(kLeastPixels * scale), [&](const QFont& f) {
+        markup(f.pixelSize());
+        QTextDocument document;
+        document.setDefaultFont(f);
+        document.setDocumentMargin(0);
+        document.setTextWidth(width());
+        document.setHtml(html);
+        return document.size().height() <= height();
+    });
+    setText(html);
 }

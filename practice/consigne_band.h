@@ -1,27 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice question, in a band of the panel under the cells: in the
-// panel's style and at its scale, wrapping between words and after the
-// hyphens of rectified numbers, the font shrinking to fit the band.
+// The practice band, the first under the cells: the question with its number
+// in the series, the answer field where there is one and what to do next;
+// at the end, the score alone, large. In the panel's style and at its scale,
+// the font shrinking to fit the band.
 #pragma once
 
 #include <QLabel>
 
 class ConsigneBand : public QLabel {
 public:
-    // How much taller the panel's design is while a question is shown.
-    static constexpr int kHeight = 64;
+    // How much taller the panel's design is while the band is shown.
+    static constexpr int kHeight = 96;
     static constexpr int kPixels = 16;
-    static constexpr int kLeastPixels = 12;
+    static constexpr int kLeastPixels = 11;
+    static constexpr int kScorePixels = 24;
 
     explicit ConsigneBand(QWidget* window);
 
-    void setConsigne(const QString& text);
+    // "Question 3 sur 10", the question, "Ta réponse : 474" (or nothing),
+    // and what to do next.
+    void showQuestion(const QString& header, const QString& question, const QString& answer,
+                      const QString& next);
+    void showScore(const QString& score);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Line {
+        QString text;
+        QColor colour;
+        // Relative to the question's size.
+        double size;
+        bool bold;
+    };
     void fit();
 
-    int designPixels_ = kPixels;
+    std::vector<Line> lines_;
+    bool score_ = false;
 };

@@ -16,6 +16,7 @@
 
 #include <utility>
 
+using compteur::Entrainement;
 using compteur::Exercice;
 
 namespace {
@@ -31,59 +32,49 @@ struct ExerciceEntry {
 };
 constexpr ExerciceEntry kExercices[] = {
     {Exercice::Ecrire, "ExerciceEcrire1", "Écrire en chiffres"},
-    {Exercice::Calculer, "ExerciceCalculer1", "Ajouter et retrancher"},
+    {Exercice::Calculer, "ExerciceCalculer1", "Calculer"},
     {Exercice::Chiffre, "ExerciceChiffre1", "Chiffre des, nombre de"},
 };
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 } // namespace
 
 PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layout, NumberReading& reading,
                                  Announcement* announcement, compteur::Counter& counter,
-                                 std::function<void(bool)> lockCounting)
-    : QObject(window), layout_(layout), reading_(reading), announcement_(announcement),
-      counter_(counter), lockCounting_(std::move(lockCounting)), band_(new ConsigneBand(window)),
-      correction_(new QTimer(this))
+                                 std::function<void()> buttonsChanged)
+    : QObject(window), layout_(layout), reading_(reading), announcement_(announcement), counter_(counter),
+      buttonsChanged_(std::move(buttonsChanged)), band_(new ConsigneBand(window)), correction_(new QTimer(this))
 {
     setObjectName("entrainement");
-    // The question first, right under the cells, above the other bands.
-    layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels);
+    layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
     correction_->setInterval(kCorrectionMilliseconds);
     connect(correction_, &QTimer::timeout, this, [this] {
         if (++correctionStep_ == 2) {
             finishCorrection();
-        } else {
-            showFixed(question().nombre);
-            counter_.setMessageLine(verdict_);
+            return;
         }
+        const compteur::Question& q = serie_->question();
+        reading_.change([this, &q] { compteur::montrerFixe(counter_, q.nombre); }, NumberReading::Marks::None);
+        counter_.setMessageLine(compteur::verdict(false, q.reponse));
     });
+    addMenu(window, menu);
+    // A question asked in words follows the class's spelling and region.
+    connect(&reading_.settings(), &ReadingSettings::orthographeChanged, this, &PracticeSession::showBand);
+    connect(&reading_.settings(), &ReadingSettings::regionChanged, this, &PracticeSession::showBand);
+}
 
+PracticeSession::~PracticeSession() = default;
+
+void PracticeSession::addMenu(QWidget* window, QMenu* menu)
+{
     QMenu* practice = menu->addMenu(QString::fromUtf8("S'entraîner"));
     practice->setObjectName("SEntrainer1");
-    for (const ExerciceEntry& e : kExercices) {
-        QAction* entry = addMenuEntry(window, practice, e.name, QString::fromUtf8(e.caption));
-        connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
-    }
-    practice->addSeparator();
-    auto* ranges = new QActionGroup(this);
-    ReadingSettings& settings = reading_.settings();
-    for (std::int64_t largest : kJusqua) {
-        const QByteArray name = "Jusqua" + QByteArray::number(largest);
-        QAction* range = addMenuEntry(window, practice, name.constData(),
-                                      QStringLiteral("Jusqu'à ") + text(compteur::groupeParTrois(largest)));
-        range->setCheckable(true);
-        range->setChecked(settings.jusqua() == largest);
-        ranges->addAction(range);
-        connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
-    }
-    practice->addSeparator();
-    // Escape too, while a series runs; else it leaves full screen.
-    ArreterExercice1 = addMenuEntry(window, practice, "ArreterExercice1",
-                                    QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
-    ArreterExercice1->setEnabled(false);
-    connect(ArreterExercice1, &QAction::triggered, this, &PracticeSession::stop);
-    // Its key opens the menu where the focus is.
-    auto* open = new QAction(this);
-    open->setObjectName("OuvrirEntrainement1");
+    // Its key, shown beside it, opens it where the focus is.
+    QAction* open = practice->menuAction();
     open->setShortcut(Qt::Key_T);
     open->setShortcutContext(Qt::WindowShortcut);
     window->addAction(open);
@@ -91,100 +82,114 @@ PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layo
         QWidget* at = window->focusWidget() ? window->focusWidget() : window;
         practice->popup(at->mapToGlobal(at->rect().center()));
     });
+    for (const ExerciceEntry& e : kExercices) {
+        QAction* entry = addMenuEntry(window, practice, e.name, QString::fromUtf8(e.caption));
+        connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
+        choices_.push_back(entry);
+    }
+    practice->addSeparator();
+    auto* ranges = new QActionGroup(this);
+    ReadingSettings& settings = reading_.settings();
+    for (std::int64_t largest : kJusqua) {
+        const QByteArray name = "Jusqua" + QByteArray::number(largest);
+        QAction* range = addMenuEntry(window, practice, name.constData(),
+                                      QString::fromUtf8("Jusqu'à ") + text(compteur::groupeParTrois(largest)));
+        range->setCheckable(true);
+        range->setChecked(settings.jusqua() == largest);
+        ranges->addAction(range);
+        connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
+        choices_.push_back(range);
+    }
+    practice->addSeparator();
+    // Escape too, while the band is shown; else it leaves full screen.
+    ArreterExercice1 = addMenuEntry(window, practice, "ArreterExercice1",
+                                    QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
+    connect(ArreterExercice1, &QAction::triggered, this, &PracticeSession::stop);
+    showEntries();
 }
 
 void PracticeSession::start(Exercice exercice)
 {
-    correction_->stop();
+    finishCorrection();
     const std::uint64_t seed = seed_ ? std::exchange(seed_, 0)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-    questions_ = compteur::serie(exercice, reading_.settings().jusqua(), seed);
-    index_ = 0;
-    right_ = 0;
-    lockCounting_(true);
+    std::vector<compteur::Question> questions = compteur::serie(exercice, reading_.settings().jusqua(), seed);
+    // Practising from here: the other bands and the cells tell nothing.
+    reading_.setPractising(true);
+    reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
+                    NumberReading::Marks::None);
     layout_.showBand(band_, true);
-    ArreterExercice1->setEnabled(true);
-    ask();
+    QStringList heard;
+    react(Entrainement::Evenement::Question, compteur::Button::Raz, heard);
+    announcement_->announce(heard.join(QLatin1Char(' ')));
 }
 
-void PracticeSession::ask()
-{
-    answered_ = false;
-    const ReadingSettings& s = reading_.settings();
-    band_->setConsigne(text(compteur::consigne(question(), s.orthographe(), s.region())));
-    // Written in digits: empty cells, open for keying. Otherwise the number
-    // the question is about, fixed, until "Entrer un nombre" clears it.
-    if (question().exercice == Exercice::Ecrire)
-        counter_.RazClick();
-    else
-        showFixed(question().nombre);
-    // Practising from here: the bands and the cells tell nothing.
-    reading_.setPractising(true, counter_.nombrevalide == 1);
-    announcement_->announce(band_->text());
-    reading_.say(text(compteur::consigneParlee(question(), s.orthographe(), s.region())));
-}
-
-void PracticeSession::showFixed(std::int64_t n)
-{
-    counter_.RazClick();
-    for (char digit : std::to_string(n))
-        counter_.keyDigit(digit);
-    counter_.ValiderClick();
-}
-
-std::int64_t PracticeSession::shownNumber() const
-{
-    return counter_.cellText(1).empty() ? -1 : counter_.valeur();
-}
-
-bool PracticeSession::beforeButton(compteur::Button button)
+bool PracticeSession::press(compteur::Button button, QStringList& heard)
 {
     if (!running())
         return false;
     finishCorrection();
-    if (!running() || button != compteur::Button::Raz || !answered_)
-        return false;
-    ++index_;
-    ask();
+    auto event = Entrainement::Evenement::Rien;
+    reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
+    react(event, button, heard);
     return true;
 }
 
-void PracticeSession::afterButton(compteur::Button button)
+void PracticeSession::react(Entrainement::Evenement event, compteur::Button button, QStringList& heard)
 {
-    // Valider on empty cells is refused by the counter, as always.
-    if (running() && !answered_ && button == compteur::Button::Valider && shownNumber() >= 0)
-        judge();
+    const ReadingSettings& s = reading_.settings();
+    const bool digit = button >= compteur::Button::zero && button <= compteur::Button::neuf;
+    const QString keyed = QString::number(static_cast<int>(button) - static_cast<int>(compteur::Button::zero));
+    switch (event) {
+    case Entrainement::Evenement::Question:
+        showBand();
+        heard << text(serie_->entete()) + QStringLiteral(". ")
+                     + text(compteur::consigne(serie_->question(), s.orthographe(), s.region()));
+        say(compteur::consigneParlee(serie_->question(), s.orthographe(), s.region()));
+        break;
+    case Entrainement::Evenement::Saisie:
+        showBand();
+        heard << (digit ? keyed : text(serie_->reponseAffichee()));
+        break;
+    case Entrainement::Evenement::Verdict:
+    case Entrainement::Evenement::Score:
+        judged(heard);
+        break;
+    case Entrainement::Evenement::Rien:
+        if (digit)
+            heard << keyed;
+        break;
+    }
+    showEntries();
+    buttonsChanged_();
 }
 
-void PracticeSession::judge()
+void PracticeSession::judged(QStringList& heard)
 {
-    answered_ = true;
-    const compteur::Question& q = question();
-    const std::int64_t answer = shownNumber();
-    const bool right = answer == q.reponse;
-    right_ += right ? 1 : 0;
+    const compteur::Question& q = serie_->question();
+    const bool right = serie_->derniereJuste();
     const ReadingSettings& s = reading_.settings();
-    std::string message = compteur::verdict(right, q.reponse);
+    QString told = text(compteur::verdict(right, q.reponse));
     std::string spoken = compteur::verdictParle(right, q.reponse, s.orthographe(), s.region());
-    const bool last = index_ + 1 == questions_.size();
-    if (last) {
-        const std::string score = " " + compteur::score(right_, compteur::kQuestionsParSerie);
-        message += score;
-        spoken += score;
-    }
-    verdict_ = message;
-    counter_.setMessageLine(message);
-    reading_.say(text(spoken));
     if (!right) {
-        reading_.markCells(compteur::colonnesFausses(answer, q.reponse));
+        reading_.markCells(q.exercice == Exercice::Chiffre
+                               ? compteur::colonnesDeLaReponse(q)
+                               : compteur::colonnesFausses(serie_->derniereReponse(), q.reponse));
         if (q.exercice == Exercice::Calculer) {
             correctionStep_ = 0;
             correction_->start();
-            return;
         }
     }
-    if (last)
-        end();
+    if (serie_->etape() == Entrainement::Etape::Score) {
+        endSeries();
+        told += QLatin1Char(' ') + text(serie_->bilan());
+        spoken += " " + serie_->bilan();
+    } else {
+        showBand();
+        told += QLatin1Char(' ') + text(serie_->suite());
+    }
+    heard << told;
+    say(spoken);
 }
 
 // Ends a correction at once, on the result, as its timer would.
@@ -193,37 +198,81 @@ void PracticeSession::finishCorrection()
     if (!correction_->isActive())
         return;
     correction_->stop();
-    const compteur::Question& q = question();
+    const compteur::Question& q = serie_->question();
     if (correctionStep_ == 0)
-        showFixed(q.nombre);
+        reading_.change([this, &q] { compteur::montrerFixe(counter_, q.nombre); }, NumberReading::Marks::None);
     // The step's column, for this one step; then the class's step again.
     const int column = static_cast<int>(std::to_string(q.pas > 0 ? q.pas : -q.pas).size());
-    const int chosen = counter_.colonnePas();
-    reading_.showStep([this, &q, column] {
-        counter_.setColonnePas(column);
-        if (q.pas > 0)
-            counter_.AjouterPasSP();
-        else
-            counter_.RetrancherPasSP();
-    });
-    counter_.setColonnePas(chosen);
+    reading_.change(
+        [this, &q, column] {
+            const int chosen = counter_.colonnePas();
+            counter_.setColonnePas(column);
+            if (q.pas > 0)
+                counter_.AjouterPasSP();
+            else
+                counter_.RetrancherPasSP();
+            counter_.setColonnePas(chosen);
+        },
+        NumberReading::Marks::Correction);
     // The verdict stays on the message line under the correction.
-    counter_.setMessageLine(verdict_);
-    if (index_ + 1 == questions_.size())
-        end();
+    counter_.setMessageLine(compteur::verdict(false, q.reponse));
+    buttonsChanged_();
+    announcement_->announce(text(compteur::groupeParTrois(counter_.valeur())));
 }
 
 void PracticeSession::stop()
 {
-    correction_->stop();
-    end();
+    finishCorrection();
+    if (running()) {
+        serie_->arreter();
+        endSeries();
+        announcement_->announce(text(serie_->bilan()));
+        say(serie_->bilan());
+        return;
+    }
+    serie_.reset();
+    layout_.showBand(band_, false);
+    showEntries();
 }
 
-void PracticeSession::end()
+// The series over: the counter is the class's again, the score stays.
+void PracticeSession::endSeries()
 {
-    questions_.clear();
-    lockCounting_(false);
-    reading_.setPractising(false, counter_.nombrevalide == 1);
-    layout_.showBand(band_, false);
-    ArreterExercice1->setEnabled(false);
+    reading_.setPractising(false);
+    showBand();
+    showEntries();
+    buttonsChanged_();
+}
+
+std::optional<bool> PracticeSession::imposed(compteur::Button button) const
+{
+    return serie_ ? serie_->etatImpose(button) : std::nullopt;
+}
+
+void PracticeSession::showBand()
+{
+    if (!serie_)
+        return;
+    if (!serie_->enCours()) {
+        band_->showScore(text(serie_->bilan()));
+        return;
+    }
+    const ReadingSettings& s = reading_.settings();
+    band_->showQuestion(text(serie_->entete()),
+                        text(compteur::consigne(serie_->question(), s.orthographe(), s.region())),
+                        text(serie_->reponseAffichee()), text(serie_->suite()));
+}
+
+// While a series runs, only "Arrêter l'exercice" can be chosen.
+void PracticeSession::showEntries()
+{
+    for (QAction* choice : choices_)
+        choice->setEnabled(!running());
+    ArreterExercice1->setEnabled(serie_ != nullptr);
+}
+
+void PracticeSession::say(const std::string& utf8)
+{
+    if (reading_.settings().lireQuestions())
+        reading_.sayAnnounced(text(utf8));
 }

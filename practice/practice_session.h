@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil practising alone: the "S'entraîner" menu starts a series of ten
-// questions, shown in a band and said aloud, answered with the counter's own
-// "Entrer un nombre", digits and "Valider"; each answer gets its verdict on
-// the message line, a wrong one its correction, and the tenth the score.
-// While a series runs, the counting buttons are off and nothing on the panel
-// gives the answer away.
+// questions (compteur::Entrainement), shown in the first band under the
+// cells, announced and said aloud; a wrong sum is corrected on the counter,
+// step by step. While a series runs, the counting buttons are off and
+// nothing on the panel gives the answer away; at its end the score stays in
+// the band until the next series or "Arrêter l'exercice".
 #pragma once
 
 #include "compteur/buttons.h"
-#include "compteur/exercices.h"
+#include "compteur/entrainement.h"
 
 #include <QObject>
+#include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class Announcement;
@@ -29,52 +33,49 @@ class PracticeSession : public QObject {
     Q_OBJECT
 
 public:
-    // `lockCounting` turns the four counting buttons off, or gives them back
-    // the state the counter wants.
+    // `buttonsChanged` is called when imposed() may give other flags.
     PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layout, NumberReading& reading,
-                    Announcement* announcement, compteur::Counter& counter,
-                    std::function<void(bool)> lockCounting);
+                    Announcement* announcement, compteur::Counter& counter, std::function<void()> buttonsChanged);
+    ~PracticeSession() override;
 
-    bool running() const { return !questions_.empty(); }
+    // A series holds the panel: a question or its verdict is shown.
+    bool running() const { return serie_ && serie_->enCours(); }
     // The next series is drawn from `seed` instead of the clock.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
-    // Before a button's handler: true when the series took the press ("Entrer
-    // un nombre" after a verdict brings the next question).
-    bool beforeButton(compteur::Button button);
-    // After a button's handler: "Valider" on an answer gives its verdict.
-    void afterButton(compteur::Button button);
+    // A button pressed: while a series runs, the series takes it, and adds
+    // to `heard` what a screen reader is to be told; else false.
+    bool press(compteur::Button button, QStringList& heard);
+    // The flag the series holds `button` to, if any.
+    std::optional<bool> imposed(compteur::Button button) const;
 
     void start(compteur::Exercice exercice);
+    // Stops a running series, with its partial score; else puts the score away.
     void stop();
 
 private:
-    const compteur::Question& question() const { return questions_[index_]; }
-    void ask();
-    void judge();
-    // Shows `n` in the cells, fixed, as if keyed and validated.
-    void showFixed(std::int64_t n);
+    void addMenu(QWidget* window, QMenu* menu);
+    void showBand();
+    void showEntries();
+    // Reacts to what the series did, the press already made.
+    void react(compteur::Entrainement::Evenement event, compteur::Button button, QStringList& heard);
+    void judged(QStringList& heard);
     // Ends a wrong sum's correction (the start number again, then the step
     // with its marks) at once, on the result.
     void finishCorrection();
-    void end();
-    std::int64_t shownNumber() const;
-    QString text(const std::string& utf8) const { return QString::fromStdString(utf8); }
+    void endSeries();
+    void say(const std::string& utf8);
 
     PanelLayout& layout_;
     NumberReading& reading_;
     Announcement* announcement_;
     compteur::Counter& counter_;
-    std::function<void(bool)> lockCounting_;
+    std::function<void()> buttonsChanged_;
     ConsigneBand* band_;
+    std::vector<QAction*> choices_;
     QAction* ArreterExercice1 = nullptr;
     QTimer* correction_;
     int correctionStep_ = 0;
-    std::vector<compteur::Question> questions_;
-    std::size_t index_ = 0;
-    int right_ = 0;
-    bool answered_ = false;
-    // The last verdict, as the message line shows it.
-    std::string verdict_;
+    std::unique_ptr<compteur::Entrainement> serie_;
     std::uint64_t seed_ = 0;
 };

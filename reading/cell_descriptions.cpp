@@ -2,7 +2,8 @@
 #include "cell_descriptions.h"
 
 #include "grouped_by_three.h"
-#include "panel_design.h"
+
+#include "compteur/colonnes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,12 +16,11 @@ namespace {
 // 7 682", with French digit grouping; `units` is the number of the column's units.
 QString digitAndUnits(int position, std::int64_t units, const QString& digit)
 {
-    const QString column = QString::fromUtf8(design::kCells[position - 1].column);
     static const QLocale french(QLocale::French, QLocale::France);
-    // "nombre d'unités", but "nombre de dizaines".
-    const QString of = column.startsWith(QLatin1Char('u')) ? QStringLiteral("d'") : QStringLiteral("de ");
-    return QStringLiteral("chiffre des %1 : %2\nnombre %3%1 : %4")
-        .arg(column, digit, of, french.toString(static_cast<qlonglong>(units)));
+    return QStringLiteral("chiffre des %1 : %2\nnombre %3 : %4")
+        .arg(QString::fromStdString(compteur::nomDeColonne(position, true)), digit,
+             QString::fromStdString(compteur::deColonne(position)),
+             french.toString(static_cast<qlonglong>(units)));
 }
 
 } // namespace

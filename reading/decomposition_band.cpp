@@ -2,6 +2,7 @@
 #include "decomposition_band.h"
 
 #include "application.h"
+#include "band_fit.h"
 #include "band_markup.h"
 #include "panel_design.h"
 
@@ -38,14 +39,11 @@ void DecompositionBand::layoutTerms()
         clear();
         return;
     }
-    QFont scaled = font();
-    const int largest = scaled.pixelSize();
-    const int least = largest * kLeastPixels / kPixels;
+    const int largest = font().pixelSize();
     const QString plus = colouredMarkup(QStringLiteral(" + "), design::kNeutral);
     QStringList lines;
-    for (int pixels = largest; pixels >= least; --pixels) {
-        scaled.setPixelSize(pixels);
-        const QFontMetrics metrics(scaled);
+    const QFont scaled = fittedFont(font(), largest, largest * kLeastPixels / kPixels, [&](const QFont& f) {
+        const QFontMetrics metrics(f);
         lines.clear();
         QString line;
         QString shown;
@@ -68,8 +66,7 @@ void DecompositionBand::layoutTerms()
         }
         fits = fits && metrics.horizontalAdvance(shown) <= width();
         lines << line;
-        if (fits && metrics.lineSpacing() * lines.size() <= height())
-            break;
-    }
+        return fits && metrics.lineSpacing() * lines.size() <= height();
+    });
     setText(linesMarkup(lines, scaled.pixelSize()));
 }

@@ -8,12 +8,13 @@
 #include "step_marks.h"
 #include "words_band.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QLabel>
 
-NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
+NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, const compteur::Counter& counter,
                              const std::array<QLabel*, 10>& cells)
-    : QObject(window), window_(window), settings_(new ReadingSettings(this)), cells_(cells),
+    : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(new ReadingSettings(this)), cells_(cells),
       words_(new WordsBand(window)), decomposition_(new DecompositionBand(window)), marks_(new StepMarks(window, cells)),
       descriptions_(new CellDescriptions(window, cells))
 {
@@ -22,12 +23,9 @@ NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
     layout.addBand(decomposition_, DecompositionBand::kHeight, DecompositionBand::kPixels);
     addEntries(menu);
     showChoices();
-    layout.showBand(words_, settings_->lettres());
-    layout.showBand(decomposition_, settings_->decomposition());
-    connect(settings_, &ReadingSettings::lettresChanged, this,
-            [this, &layout](bool on) { layout.showBand(words_, on); });
-    connect(settings_, &ReadingSettings::decompositionChanged, this,
-            [this, &layout](bool on) { layout.showBand(decomposition_, on); });
+    showBands();
+    connect(settings_, &ReadingSettings::lettresChanged, this, &NumberReading::showBands);
+    connect(settings_, &ReadingSettings::decompositionChanged, this, &NumberReading::showBands);
     descriptions_->describe(-1);
     // Reading at each step: the engine starts now, in the background, and
     // not when the menu is first opened. Queued, so that a voice set just
@@ -74,6 +72,7 @@ void NumberReading::addEntries(QMenu* menu)
     Voix1 = addMenuEntry(window_, menu, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"),
                          Qt::Key_H);
     VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
+    LireQuestions1 = checkable("LireQuestions1", "Lire les questions");
     // A disabled entry says why in its tooltip.
     menu->setToolTipsVisible(true);
 
@@ -85,6 +84,8 @@ void NumberReading::addEntries(QMenu* menu)
     connect(OrthographeTraditionnelle1, &QAction::triggered, this,
             [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
     connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
+    connect(LireQuestions1, &QAction::triggered, settings_, &ReadingSettings::setLireQuestions);
+    connect(settings_, &ReadingSettings::lireQuestionsChanged, this, &NumberReading::showChoices);
     connect(Decomposition1, &QAction::triggered, settings_, &ReadingSettings::setDecomposition);
     const auto showDecomposition = [this] {
         showChoices();
@@ -127,6 +128,7 @@ void NumberReading::showChoices()
     for (std::size_t i = 0; i < kRegions.size(); ++i)
         regions_[i]->setChecked(kRegions[i].region == settings_->region());
     VoixAuto1->setChecked(settings_->voixAuto());
+    LireQuestions1->setChecked(settings_->lireQuestions());
     Decomposition1->setChecked(settings_->decomposition());
     for (std::size_t i = 0; i < kFormes.size(); ++i)
         formes_[i]->setChecked(kFormes[i].forme == settings_->formeDecomposition());
@@ -152,10 +154,17 @@ void NumberReading::beforeButton()
         before_[static_cast<std::size_t>(p)] = cells_[static_cast<std::size_t>(p)]->text();
 }
 
-void NumberReading::afterButton(bool fixed, bool step)
+void NumberReading::change(const std::function<void()>& change, Marks marks)
+{
+    beforeButton();
+    change();
+    afterChange(marks);
+}
+
+void NumberReading::afterChange(Marks marks)
 {
     std::int64_t number = -1;
-    if (fixed && !cells_[1]->text().isEmpty()) {
+    if (counter_.nombrevalide == 1 && !cells_[1]->text().isEmpty()) {
         number = 0;
         for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
             number = number * 10 + cells_[static_cast<std::size_t>(p)]->text().toInt();
@@ -164,11 +173,12 @@ void NumberReading::afterButton(bool fixed, bool step)
     descriptions_->describe(practising_ ? -1 : number);
     refreshBands();
     // A step marks every cell its carry or borrow went through.
-    std::vector<int> changed = step && !practising_ ? changedCells() : std::vector<int>();
+    const bool marked = marks == Marks::Correction || (marks == Marks::Step && !practising_);
+    std::vector<int> changed = marked ? changedCells() : std::vector<int>();
     if (changed.empty())
         return;
     marks_->mark(std::move(changed));
-    if (settings_->voixAuto())
+    if (marks == Marks::Step && settings_->voixAuto() && !QAccessible::isActive())
         sayNumber();
 }
 
@@ -182,10 +192,18 @@ std::vector<int> NumberReading::changedCells() const
     return changed;
 }
 
-void NumberReading::setPractising(bool on, bool fixed)
+void NumberReading::setPractising(bool on)
 {
     practising_ = on;
-    afterButton(fixed, false);
+    showBands();
+    afterChange(Marks::None);
+}
+
+// During a series the question is the one band under the cells.
+void NumberReading::showBands()
+{
+    layout_.showBand(words_, settings_->lettres() && !practising_);
+    layout_.showBand(decomposition_, settings_->decomposition() && !practising_);
 }
 
 void NumberReading::markCells(std::vector<int> positions)
@@ -193,16 +211,10 @@ void NumberReading::markCells(std::vector<int> positions)
     marks_->mark(std::move(positions));
 }
 
-void NumberReading::showStep(const std::function<void()>& step)
+void NumberReading::sayAnnounced(const QString& text)
 {
-    beforeButton();
-    step();
-    marks_->mark(changedCells());
-}
-
-void NumberReading::say(const QString& text)
-{
-    voice().say(text, settings_->locale());
+    if (!QAccessible::isActive())
+        voice().say(text, settings_->locale());
 }
 
 void NumberReading::paintMarks(QPainter& painter) const
@@ -220,7 +232,7 @@ void NumberReading::refreshBands()
 void NumberReading::refreshVoiceEntries()
 {
     const QString why = voice().unavailableReason(settings_->locale());
-    for (QAction* a : {Voix1, VoixAuto1}) {
+    for (QAction* a : {Voix1, VoixAuto1, LireQuestions1}) {
         a->setEnabled(why.isEmpty());
         a->setToolTip(why.isEmpty() ? a->text() : why);
     }

@@ -7,6 +7,8 @@
 #include "reading_settings.h"
 #include "voice.h"
 
+#include "compteur/counter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,33 +31,41 @@ class WordsBand;
 
 class NumberReading : public QObject {
 public:
-    // `cells` by position 1 to 9, index 0 unused. The words band is a band
-    // of `layout`, the entries go into `menu`, and the choices are those
-    // saved at the last run. Nothing is emitted while it is made.
-    NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout,
+    // How a change of the number is marked on the cells.
+    enum class Marks {
+        None,
+        Step,       // each changed cell, and the number said, unless practising
+        Correction, // each changed cell, practising or not
+    };
+
+    // `cells` by position 1 to 9, index 0 unused, those of `counter`. The
+    // words band is a band of `layout`, the entries go into `menu`, and the
+    // choices are those saved at the last run. Nothing is emitted while it
+    // is made.
+    NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, const compteur::Counter& counter,
                   const std::array<QLabel*, 10>& cells);
     ~NumberReading() override;
 
     ReadingSettings& settings() { return *settings_; }
     void setVoice(std::unique_ptr<Voice> voice);
 
-    // Around every button: before its handler, and after it, with whether
-    // the number is fixed and whether the button was a step.
-    void beforeButton();
-    void afterButton(bool fixed, bool step);
+    // Every change of the number passes here: `change` runs, then the
+    // bands, the cells' descriptions, what H reads and the marks follow
+    // the cells.
+    void change(const std::function<void()>& change, Marks marks);
     // Marks the changed cells on the window's ground, fading.
     void paintMarks(QPainter& painter) const;
 
-    // While a pupil practises, nothing gives the answer away: the bands show
-    // nothing, the cells tell only their digit, steps are neither marked nor
-    // said. `fixed` is whether the number shown is fixed.
-    void setPractising(bool on, bool fixed);
+    // While a pupil practises, nothing gives the answer away: the words and
+    // decomposition bands are hidden, the cells tell only their digit, steps
+    // are neither marked nor said.
+    void setPractising(bool on);
     // Marks `positions` as a step does, practising or not.
     void markCells(std::vector<int> positions);
-    // Runs `step` and marks the cells it changed, practising or not.
-    void showStep(const std::function<void()>& step);
-    // Says `text` in the region's voice, where reading aloud works.
-    void say(const QString& text);
+    // Says `text` in the region's voice, where reading aloud works, unless
+    // a screen reader runs: it is told the same text, and one voice at a
+    // time is understood.
+    void sayAnnounced(const QString& text);
 
 private:
     void addEntries(QMenu* menu);
@@ -64,11 +74,16 @@ private:
     void refreshBands();
     void refreshVoiceEntries();
     void sayNumber();
+    void showBands();
     // The cells that changed since beforeButton().
     std::vector<int> changedCells() const;
     Voice& voice();
+    void beforeButton();
+    void afterChange(Marks marks);
 
     QWidget* window_;
+    PanelLayout& layout_;
+    const compteur::Counter& counter_;
     ReadingSettings* settings_;
     std::array<QLabel*, 10> cells_;
     WordsBand* words_;
@@ -90,4 +105,5 @@ private:
     std::array<QAction*, 3> formes_{};
     QAction* Voix1 = nullptr;
     QAction* VoixAuto1 = nullptr;
+    QAction* LireQuestions1 = nullptr;
 };

@@ -35,6 +35,7 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
             region_ = e.region;
     }
     voixAuto_ = settings.value("voixAuto", false).toBool();
+    lireQuestions_ = settings.value("lireQuestions", true).toBool();
     decomposition_ = settings.value("decomposition", false).toBool();
     const QString forme = settings.value("formeDecomposition").toString();
     for (const FormeEntry& e : kFormes) {
@@ -60,6 +61,7 @@ void ReadingSettings::save() const
                       orthographe_ == compteur::Orthographe::Traditionnelle ? "traditionnelle" : "rectifiee");
     settings.setValue("region", entry(region_).name);
     settings.setValue("voixAuto", voixAuto_);
+    settings.setValue("lireQuestions", lireQuestions_);
     settings.setValue("decomposition", decomposition_);
     for (const FormeEntry& e : kFormes) {
         if (forme_ == e.forme)
@@ -97,6 +99,11 @@ void ReadingSettings::setRegion(compteur::Region region)
 void ReadingSettings::setVoixAuto(bool on)
 {
     update(voixAuto_, on, &ReadingSettings::voixAutoChanged);
+}
+
+void ReadingSettings::setLireQuestions(bool on)
+{
+    update(lireQuestions_, on, &ReadingSettings::lireQuestionsChanged);
 }
 
 void ReadingSettings::setDecomposition(bool on)

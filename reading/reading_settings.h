@@ -53,6 +53,8 @@ public:
     compteur::Orthographe orthographe() const { return orthographe_; }
     compteur::Region region() const { return region_; }
     bool voixAuto() const { return voixAuto_; }
+    // Practice's questions, verdicts and score said aloud.
+    bool lireQuestions() const { return lireQuestions_; }
     bool decomposition() const { return decomposition_; }
     compteur::FormeDecomposition formeDecomposition() const { return forme_; }
     // The column whose unit Ajouter and Retrancher add and take, 1 to 9.
@@ -66,6 +68,7 @@ public:
     void setOrthographe(compteur::Orthographe orthographe);
     void setRegion(compteur::Region region);
     void setVoixAuto(bool on);
+    void setLireQuestions(bool on);
     void setDecomposition(bool on);
     void setFormeDecomposition(compteur::FormeDecomposition forme);
     // Kept within 1 to 9.
@@ -78,6 +81,7 @@ signals:
     void orthographeChanged(compteur::Orthographe orthographe);
     void regionChanged(compteur::Region region);
     void voixAutoChanged(bool on);
+    void lireQuestionsChanged(bool on);
     void decompositionChanged(bool on);
     void formeDecompositionChanged(compteur::FormeDecomposition forme);
     void colonnePasChanged(int column);
@@ -93,6 +97,7 @@ private:
     compteur::Orthographe orthographe_ = compteur::Orthographe::Rectifiee;
     compteur::Region region_ = compteur::Region::France;
     bool voixAuto_ = false;
+    bool lireQuestions_ = true;
     bool decomposition_ = false;
     compteur::FormeDecomposition forme_ = compteur::FormeDecomposition::Additive;
     int colonnePas_ = 1;

@@ -2,6 +2,7 @@
 #include "words_band.h"
 
 #include "application.h"
+#include "band_fit.h"
 #include "band_markup.h"
 #include "panel_design.h"
 
@@ -43,12 +44,9 @@ void WordsBand::layoutWords()
         return;
     }
     QStringList lines;
-    QFont scaled = font();
-    const int largest = scaled.pixelSize();
-    const int least = largest * kLeastPixels / kPixels;
-    for (int pixels = largest; pixels >= least; --pixels) {
-        scaled.setPixelSize(pixels);
-        const QFontMetrics metrics(scaled);
+    const int largest = font().pixelSize();
+    const QFont scaled = fittedFont(font(), largest, largest * kLeastPixels / kPixels, [&](const QFont& f) {
+        const QFontMetrics metrics(f);
         const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width(); };
         QString oneLine;
         lines.clear();
@@ -63,10 +61,9 @@ void WordsBand::layoutWords()
         }
         if (fits(parts_[0] + parts_[1] + parts_[2])) {
             lines = QStringList{oneLine};
-            break;
+            return true;
         }
-        if (eachFits)
-            break;
-    }
+        return eachFits;
+    });
     setText(linesMarkup(lines, scaled.pixelSize()));
 }

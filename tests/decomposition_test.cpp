@@ -4,6 +4,7 @@
 // our own, and no term is a zero.
 #include "compteur/decomposition.h"
 #include "compteur/groupes.h"
+#include "typographie.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ const Case kCases[] = {
 TEST(Decomposition, WritesTheTable)
 {
     for (const Case& c : kCases)
-        EXPECT_EQ(decompositionEnTexte(c.n, c.forme), c.texte) << c.n << " form " << static_cast<int>(c.forme);
+        EXPECT_EQ(decompositionEnTexte(c.n, c.forme), insecables(c.texte)) << c.n << " form " << static_cast<int>(c.forme);
 }
 
 TEST(Decomposition, EachTermHasItsDigitsPosition)
@@ -75,8 +76,8 @@ TEST(Groupes, GroupsByThreeFromTheRight)
         {"768249351", "768 249 351"}, {"0000", "0 000"},
     };
     for (const auto& [digits, grouped] : cases)
-        EXPECT_EQ(groupeParTrois(digits), grouped) << digits;
-    EXPECT_EQ(groupeParTrois(std::int64_t{1234567}), "1 234 567");
+        EXPECT_EQ(groupeParTrois(digits), insecables(grouped)) << digits;
+    EXPECT_EQ(groupeParTrois(std::int64_t{1234567}), insecables("1 234 567"));
 }
 
 // A reader of our own: the value of one term in any form.
@@ -94,8 +95,9 @@ std::int64_t valueOf(const std::string& term)
     const auto space = term.find(' ');
     const std::string rest = space == std::string::npos ? "" : term.substr(space + 1);
     if (rest.empty() || (rest[0] >= '0' && rest[0] <= '9')) {
+        // Grouped by no-break spaces.
         for (char c : term)
-            if (c != ' ')
+            if (c >= '0' && c <= '9')
                 digits += c;
         return std::stoll(digits);
     }

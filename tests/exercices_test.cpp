@@ -5,6 +5,7 @@
 // the shares of inner zeros, of carries and borrows and of the tens that
 // regions say differently.
 #include "compteur/exercices.h"
+#include "typographie.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,15 @@ TEST(Consigne, WritesEachKindOfQuestion)
         {{Exercice::Chiffre, 768249, 0, 4, false, 768}, "Dans 768 249, quel est le nombre d'unités de mille ?"},
     };
     for (const auto& [question, text] : cases)
-        EXPECT_EQ(consigne(question, T, FR), text);
-    EXPECT_EQ(consigneParlee(cases[2].first, T, FR), "Calcule : quarante mille cinq moins dix");
+        EXPECT_EQ(consigne(question, T, FR), insecables(text));
+    EXPECT_EQ(consigneParlee(cases[2].first, T, FR), insecables("Calcule : quarante mille cinq moins dix"));
 }
 
 TEST(Verdict, SaysRightWrongAndTheScore)
 {
-    EXPECT_EQ(verdict(true, 5), "Bravo !");
-    EXPECT_EQ(verdict(false, 768249351), "Non : la réponse est 768 249 351.");
-    EXPECT_EQ(verdictParle(false, 80, T, Region::Suisse), "Non : la réponse est huitante.");
+    EXPECT_EQ(verdict(true, 5), insecables("Bravo !"));
+    EXPECT_EQ(verdict(false, 768249351), insecables("Non : la réponse est 768 249 351."));
+    EXPECT_EQ(verdictParle(false, 80, T, Region::Suisse), insecables("Non : la réponse est huitante."));
     const std::pair<int, const char*> scores[] = {
         {10, "10 bonnes réponses sur 10."}, {8, "8 bonnes réponses sur 10."},
         {1, "1 bonne réponse sur 10."}, {0, "0 bonne réponse sur 10."}};
@@ -69,6 +70,22 @@ TEST(Verdict, MarksTheColumnsThatDiffer)
         EXPECT_EQ(colonnesFausses(c.donne, c.attendu), c.colonnes) << c.donne << " for " << c.attendu;
 }
 
+// The cells a "chiffre des" or "nombre de" answer stands in.
+TEST(Verdict, MarksTheAnswerInTheNumber)
+{
+    const struct {
+        Question question;
+        std::vector<int> colonnes;
+    } cases[] = {
+        {{Exercice::Chiffre, 47489, 0, 3, true, 4}, {3}},
+        {{Exercice::Chiffre, 47489, 0, 3, false, 474}, {3, 4, 5}},
+        {{Exercice::Chiffre, 768249351, 0, 8, false, 76}, {8, 9}},
+        {{Exercice::Chiffre, 105, 0, 2, false, 10}, {2, 3}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(colonnesDeLaReponse(c.question), c.colonnes) << consigne(c.question, T, FR);
+}
+
 // Reads a grouped number at the start of `text`: "1 999 999 + 1 000" gives
 // 1999999, and `text` is left at " + 1 000".
 std::int64_t readNumber(std::string& text)
@@ -78,9 +95,12 @@ std::int64_t readNumber(std::string& text)
     const auto digitAt = [&text](std::size_t at) {
         return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
     };
-    for (; digitAt(i) || (text[i] == ' ' && digitAt(i + 1)); ++i) {
-        if (text[i] != ' ')
-            digits += text[i];
+    const std::string group = "\u00a0";
+    while (digitAt(i) || (text.compare(i, group.size(), group) == 0 && digitAt(i + group.size()))) {
+        if (digitAt(i))
+            digits += text[i++];
+        else
+            i += group.size();
     }
     text.erase(0, i);
     return std::stoll(digits);
@@ -91,9 +111,9 @@ std::int64_t answerOf(const Question& q)
 {
     std::string text = consigne(q, T, FR);
     if (q.exercice == Exercice::Ecrire)
-        return text == "Écris en chiffres : " + nombreEnLettres(q.reponse, T, FR) ? q.reponse : -1;
+        return text == insecables("Écris en chiffres : ") + nombreEnLettres(q.reponse, T, FR) ? q.reponse : -1;
     if (q.exercice == Exercice::Calculer) {
-        text.erase(0, std::string("Calcule : ").size());
+        text.erase(0, insecables("Calcule : ").size());
         const std::int64_t a = readNumber(text);
         const bool plus = text.rfind(" + ", 0) == 0;
         text.erase(0, plus ? 3 : std::string(" \u2212 ").size());
@@ -108,7 +128,7 @@ std::int64_t answerOf(const Question& q)
         {"unités de millions", 7}, {"dizaines de millions", 8}, {"centaines de millions", 9}};
     const bool digit = text.find("chiffre des ") != std::string::npos;
     const std::size_t from = text.find(digit ? "chiffre des " : "nombre d") + (digit ? 12 : 8);
-    std::string name = text.substr(from, text.size() - 2 - from);
+    std::string name = text.substr(from, text.size() - insecables(" ?").size() - from);
     if (!digit)
         name.erase(0, name[0] == '\'' ? 1 : 2);
     const int column = columns.at(name);
@@ -145,7 +165,7 @@ TEST(Serie, QuestionsThatTeach)
     const char* names[] = {"Écrire", "Calculer", "Chiffre"};
     for (Exercice exercice : {Exercice::Ecrire, Exercice::Calculer, Exercice::Chiffre}) {
         for (std::int64_t maximum : {999LL, 999'999LL, 999'999'999LL}) {
-            int questions = 0, zeros = 0, crossing = 0, regional = 0;
+            int questions = 0, zeros = 0, crossing = 0, regional = 0, nombreDe = 0;
             std::map<int, int> columns;
             for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
                 const std::vector<Question> series = serie(exercice, maximum, seed);
@@ -160,7 +180,15 @@ TEST(Serie, QuestionsThatTeach)
                     ASSERT_LE(q.reponse, maximum);
                     ASSERT_EQ(answerOf(q), q.reponse) << consigne(q, T, FR);
                     if (exercice == Exercice::Chiffre) {
-                        ASSERT_LE(q.colonne, static_cast<int>(std::to_string(q.nombre).size()));
+                        const int digits = static_cast<int>(std::to_string(q.nombre).size());
+                        ASSERT_LE(q.colonne, digits);
+                        // A number of units that is neither the whole number
+                        // again nor the leading digit again.
+                        if (!q.chiffreDes) {
+                            ASSERT_GT(q.colonne, 1) << consigne(q, T, FR);
+                            ASSERT_LT(q.colonne, digits) << consigne(q, T, FR);
+                        }
+                        nombreDe += !q.chiffreDes;
                     }
                     if (exercice == Exercice::Calculer) {
                         ASSERT_LE(std::llabs(q.pas), maximum);
@@ -178,6 +206,8 @@ TEST(Serie, QuestionsThatTeach)
                 std::printf(", carries or borrows %.1f %%", 100.0 * crossing / questions);
             if (exercice == Exercice::Ecrire)
                 std::printf(", a class with 70 to 99 %.1f %%", 100.0 * regional / questions);
+            if (exercice == Exercice::Chiffre)
+                std::printf(", \"nombre de\" %.1f %%", 100.0 * nombreDe / questions);
             std::printf("\n");
             EXPECT_GT(zeroShare, 0.25);
             EXPECT_LT(zeroShare, 0.45);
@@ -186,6 +216,9 @@ TEST(Serie, QuestionsThatTeach)
             }
             if (exercice == Exercice::Ecrire) {
                 EXPECT_GT(double(regional) / questions, 0.5);
+            }
+            if (exercice == Exercice::Chiffre) {
+                EXPECT_GT(double(nombreDe) / questions, maximum == 999 ? 0.2 : 0.35);
             }
         }
     }

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compteur/entrainement.h"
+
+#include "compteur/buttons.h"
+#include "compteur/groupes.h"
+
+#include <cassert>
+#include <utility>
+
+namespace compteur {
+
+namespace {
+
+bool estChiffre(Button b)
+{
+    return b >= Button::zero && b <= Button::neuf;
+}
+
+char chiffreDe(Button b)
+{
+    return static_cast<char>('0' + (static_cast<int>(b) - static_cast<int>(Button::zero)));
+}
+
+// The answer field holds what the largest number's column can hold.
+constexpr std::size_t kSaisieMax = 9;
+
+} // namespace
+
+void montrerFixe(Counter& compteur, std::int64_t n)
+{
+    compteur.RazClick();
+    for (char chiffre : std::to_string(n))
+        compteur.keyDigit(chiffre);
+    compteur.ValiderClick();
+}
+
+Entrainement::Entrainement(Counter& compteur, std::vector<Question> questions)
+    : compteur_(compteur), questions_(std::move(questions))
+{
+    assert(!questions_.empty());
+    poser();
+}
+
+void Entrainement::poser()
+{
+    etape_ = Etape::Reponse;
+    saisie_.clear();
+    // Written in digits: empty cells, open for keying. Otherwise the number
+    // the question is about, fixed.
+    if (question().exercice == Exercice::Ecrire)
+        compteur_.RazClick();
+    else
+        montrerFixe(compteur_, question().nombre);
+}
+
+Entrainement::Evenement Entrainement::appuyer(Button bouton)
+{
+    switch (etape_) {
+    case Etape::Score:
+    case Etape::Arrete:
+        press(compteur_, bouton);
+        return Evenement::Rien;
+    case Etape::Verdict:
+        if (bouton != Button::Raz)
+            return Evenement::Rien;
+        ++index_;
+        poser();
+        return Evenement::Question;
+    case Etape::Reponse:
+        break;
+    }
+    if (isCountingButton(bouton))
+        return Evenement::Rien;
+    if (question().exercice == Exercice::Chiffre) {
+        // The number stays in the cells: the answer has a field of its own.
+        if (estChiffre(bouton)) {
+            if (saisie_.size() >= kSaisieMax)
+                return Evenement::Rien;
+            saisie_ += chiffreDe(bouton);
+            return Evenement::Saisie;
+        }
+        if (bouton == Button::Raz) {
+            saisie_.clear();
+            return Evenement::Saisie;
+        }
+        if (saisie_.empty()) {
+            compteur_.setMessageLine(messages::EntrerUnNombreLigne);
+            return Evenement::Rien;
+        }
+        juger(std::stoll(saisie_));
+        return etape_ == Etape::Score ? Evenement::Score : Evenement::Verdict;
+    }
+    // A digit on a fixed number starts the answer, as "Entrer un nombre"
+    // then that digit would.
+    if (estChiffre(bouton) && compteur_.nombrevalide == 1)
+        compteur_.RazClick();
+    press(compteur_, bouton);
+    // Valider on empty cells is refused by the counter, as always.
+    if (bouton != Button::Valider || compteur_.cellText(1).empty())
+        return Evenement::Rien;
+    juger(compteur_.valeur());
+    return etape_ == Etape::Score ? Evenement::Score : Evenement::Verdict;
+}
+
+void Entrainement::juger(std::int64_t reponse)
+{
+    derniereReponse_ = reponse;
+    derniereJuste_ = reponse == question().reponse;
+    bonnes_ += derniereJuste_ ? 1 : 0;
+    ++repondues_;
+    compteur_.setMessageLine(verdict(derniereJuste_, question().reponse));
+    etape_ = index_ + 1 == questions_.size() ? Etape::Score : Etape::Verdict;
+}
+
+void Entrainement::arreter()
+{
+    if (enCours())
+        etape_ = Etape::Arrete;
+}
+
+std::optional<bool> Entrainement::etatImpose(Button bouton) const
+{
+    if (!enCours())
+        return std::nullopt;
+    if (isCountingButton(bouton))
+        return false;
+    const bool attend = etape_ == Etape::Reponse;
+    if (estChiffre(bouton))
+        return attend;
+    if (bouton != Button::Valider)
+        return std::nullopt;
+    // The answer field's Valider; in the cells, the counter's own.
+    if (question().exercice == Exercice::Chiffre || !attend)
+        return attend;
+    return std::nullopt;
+}
+
+std::string Entrainement::entete() const
+{
+    return "Question " + std::to_string(numero()) + " sur " + std::to_string(questions_.size());
+}
+
+std::string Entrainement::reponseAffichee() const
+{
+    if (!enCours() || question().exercice != Exercice::Chiffre)
+        return {};
+    return std::string("Ta réponse") + kInsecable + ": " + saisie_;
+}
+
+std::string Entrainement::suite() const
+{
+    switch (etape_) {
+    case Etape::Reponse: return "Écris ta réponse, puis Valider.";
+    case Etape::Verdict: return std::string("Entrer un nombre") + kInsecable + ": question suivante.";
+    case Etape::Score:
+    case Etape::Arrete: break;
+    }
+    return {};
+}
+
+std::string Entrainement::bilan() const
+{
+    switch (etape_) {
+    case Etape::Score:
+        return std::string("Score") + kInsecable + ": "
+               + score(bonnes_, static_cast<int>(questions_.size()));
+    case Etape::Arrete:
+        if (repondues_ == 0)
+            return "Exercice arrêté.";
+        return std::string("Exercice arrêté") + kInsecable + ": " + score(bonnes_, repondues_);
+    case Etape::Reponse:
+    case Etape::Verdict: break;
+    }
+    return {};
+}
+
+} // namespace compteur

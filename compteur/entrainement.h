@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A series of questions as a pupil works through it, on the counter's own
+// keys: what "Entrer un nombre", a digit and "Valider" mean at each moment,
+// the question's number, the score. Written in digits and calculations are
+// answered in the cells; "chiffre des, nombre de" keeps its number fixed in
+// the cells and takes the answer in a field of its own.
+#pragma once
+
+#include "compteur/counter.h"
+#include "compteur/exercices.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace compteur {
+
+// Shows `n` in the cells, fixed, as if keyed and validated.
+void montrerFixe(Counter& compteur, std::int64_t n);
+
+class Entrainement {
+public:
+    enum class Etape {
+        Reponse, // a question waits for its answer
+        Verdict, // answered; "Entrer un nombre" asks the next
+        Score,   // the last answered: the score stays, the counter is free
+        Arrete,  // stopped before the end: the partial score stays
+    };
+    // What a press did, for the window to show and say.
+    enum class Evenement {
+        Rien,     // the counter's own press, or nothing
+        Question, // a new question is shown
+        Saisie,   // the answer field changed
+        Verdict,  // an answer was judged
+        Score,    // the last answer was judged: the series is over
+    };
+
+    // Shows the first question on `compteur`.
+    Entrainement(Counter& compteur, std::vector<Question> questions);
+
+    // A button pressed during the series, instead of the counter's handler:
+    // it runs the counter's own where the press is the counter's.
+    Evenement appuyer(Button bouton);
+    void arreter();
+
+    Etape etape() const { return etape_; }
+    // Whether the questions still hold the panel: counting is off.
+    bool enCours() const { return etape_ == Etape::Reponse || etape_ == Etape::Verdict; }
+    const Question& question() const { return questions_[index_]; }
+    int numero() const { return static_cast<int>(index_) + 1; }
+    int bonnes() const { return bonnes_; }
+    int repondues() const { return repondues_; }
+    bool derniereJuste() const { return derniereJuste_; }
+    // The last answer judged.
+    std::int64_t derniereReponse() const { return derniereReponse_; }
+    // "Chiffre des, nombre de": the answer typed so far, digits only.
+    const std::string& saisie() const { return saisie_; }
+
+    // The enabled flag that the series holds `bouton` to, whatever the
+    // counter wants; none when the counter's own stands.
+    std::optional<bool> etatImpose(Button bouton) const;
+
+    // "Question 3 sur 10".
+    std::string entete() const;
+    // "Ta réponse : 474", for "chiffre des, nombre de"; else empty.
+    std::string reponseAffichee() const;
+    // What to do next: "Écris ta réponse, puis Valider." or "Entrer un
+    // nombre : question suivante."; empty once the series is over.
+    std::string suite() const;
+    // "Score : 5 bonnes réponses sur 10." or "Exercice arrêté : 3 bonnes
+    // réponses sur 4."; empty while the series runs.
+    std::string bilan() const;
+
+private:
+    void poser();
+    void juger(std::int64_t reponse);
+
+    Counter& compteur_;
+    std::vector<Question> questions_;
+    std::size_t index_ = 0;
+    Etape etape_ = Etape::Reponse;
+    int bonnes_ = 0;
+    int repondues_ = 0;
+    bool derniereJuste_ = false;
+    std::int64_t derniereReponse_ = -1;
+    std::string saisie_;
+};
+
+} // namespace compteur
