@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen buttons' roles, each described once: the keyboard finds them,
 // the window and the in-memory panel start from this table. How they look
-// and where they stand is the window's (fenetres/panel_design.h).
+// and where they stand is the window's (layout/panel_design.h).
 #pragma once
 
 #include "compteur/counter.h"

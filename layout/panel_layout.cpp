@@ -5,6 +5,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 // A band starts this far inside the design above it and is as much shorter
 // than its height, so that two bands keep a gap between them.
@@ -39,22 +41,26 @@ bool PanelLayout::isNormal() const
 
 void PanelLayout::showBand(QWidget* band, bool shown)
 {
+    const auto changed = std::find_if(bands_.begin(), bands_.end(), [band](const Band& b) { return b.widget == band; });
+    if (changed == bands_.end() || changed->shown == shown)
+        return;
+    changed->shown = shown;
     QSize design = baseDesign_;
     for (Band& b : bands_) {
-        if (b.widget == band)
-            b.shown = shown;
         b.widget->setVisible(b.shown);
         if (!b.shown)
             continue;
         scaler_.setRect(b.widget, bandRect(design.height(), b.height));
         design.rheight() += b.height;
     }
-    if (design == scaler_.designSize())
-        return;
-    scaler_.setDesignSize(design);
-    window_->setMinimumSize(design / 2);
-    if (!isNormal())
-        bandsChangedAway_ = true;
+    if (design != scaler_.designSize()) {
+        scaler_.setDesignSize(design);
+        window_->setMinimumSize(design / 2);
+        if (!isNormal())
+            bandsChangedAway_ = true;
+    }
+    // The bands below the one changed have moved, even when the design's
+    // size is the same.
     layout(true);
 }
 

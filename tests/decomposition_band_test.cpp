@@ -56,11 +56,11 @@ void DecompositionBandTest::followsTheNumber()
     QVERIFY(action("Decomposition1")->isChecked());
     action(qPrintable(form))->trigger();
     type(keys);
-    QCOMPARE(band()->accessibleName(), shown);
+    QCOMPARE(band()->accessibleName(), french(shown));
     QTextDocument rendered;
     rendered.setHtml(band()->text());
-    QCOMPARE(rendered.toPlainText().replace('\n', ' ').replace(QChar::LineSeparator, ' ').replace("  ", " "),
-             shown);
+    QCOMPARE(rendered.toRawText().replace('\n', ' ').replace(QChar::LineSeparator, ' ').replace("  ", " "),
+             french(shown));
     type("d");
     QVERIFY(!band()->isVisible());
 }
@@ -101,8 +101,8 @@ void DecompositionBandTest::coloursEachTermByClass()
         const qsizetype colour = html.lastIndexOf("color:", at);
         return at < 0 || colour < 0 ? QString() : html.mid(colour + 6, 7);
     };
-    QCOMPARE(colourOf("1 000 000"), QString("#ffff00"));
-    QCOMPARE(colourOf("2 000"), QString("#00ff00"));
+    QCOMPARE(colourOf(french("1 000 000")), QString("#ffff00"));
+    QCOMPARE(colourOf(french("2 000")), QString("#00ff00"));
     QCOMPARE(colourOf("3"), QString("#00ffff"));
     QCOMPARE(colourOf(" + "), QString("#ffffff"));
     // And on screen: the band's pixels show each class's colour.
@@ -138,7 +138,7 @@ void DecompositionBandTest::breaksOnlyBeforeAPlus()
         type(QString("e") + number + "\n");
         QTextDocument rendered;
         rendered.setHtml(band()->text());
-        const QStringList lines = rendered.toPlainText().split(QRegularExpression("[\n\u2028]"));
+        const QStringList lines = rendered.toRawText().split(QRegularExpression("[\n\u2028]"));
         const qsizetype pixels = band()->text().section("font-size:", 1).section("px", 0, 0).toInt();
         QVERIFY(pixels >= qRound(DecompositionBand::kLeastPixels * window->scale()) - 1);
         QFont font = band()->font();

@@ -35,6 +35,7 @@ private slots:
     void accessibleNamesAndNumber();
     void screenReaderHearsEachStep_data();
     void screenReaderHearsEachStep();
+    void oneVoiceWithAScreenReader();
     void picturesAreSharpAtTheScreensDensity();
 };
 
@@ -313,10 +314,10 @@ void DesignTest::accessibleNamesAndNumber()
              QString::fromUtf8("chiffre des unités de millions : 1\nnombre d'unités de millions : 1"));
     QCOMPARE(text(label("Ddemillions"), QAccessible::Description), QString("vide"));
     QCOMPARE(text(window.get(), QAccessible::Description),
-             QString::fromUtf8("Nombre affiché : 1 000 000"));
+             QString::fromUtf8("Nombre affiché : ") + french("1 000 000"));
     click("Precedent");
     QCOMPARE(text(window.get(), QAccessible::Description),
-             QString::fromUtf8("Nombre affiché : 999 999"));
+             QString::fromUtf8("Nombre affiché : ") + french("999 999"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Description), QString("vide"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Name), QString::fromUtf8("unités de millions"));
     QCOMPARE(text(label("Udemille"), QAccessible::Name), QString::fromUtf8("unités de mille : 9"));
@@ -344,18 +345,17 @@ void DesignTest::screenReaderHearsEachStep_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("heard");
     const QString start = QStringLiteral("Entrer et valider le nombre !");
-    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start};
+    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start, "1", "2"};
     QTest::newRow("validated") << QStringList{"Raz", "sept", "un", "deux", "zero", "Valider"}
-                               << QStringList{start, "7 120"};
+                               << QStringList{start, "7", "1", "2", "0", french("7 120")};
     QTest::newRow("validated empty")
         << QStringList{"Raz", "Valider"}
         << QStringList{start, QString::fromUtf8("Aucun nombre affiché. Entrer un nombre !")};
     QTest::newRow("steps") << QStringList{"Raz", "neuf", "Valider", "Suivant", "Retrancher", "Retrancher"}
-                           << QStringList{start, "9", "10", "9",
-                                          "8"};
+                           << QStringList{start, "9", "9", "10", "9", "8"};
     // A refusal is its pop-up's to say; the number has not changed.
     QTest::newRow("refused") << QStringList{"Raz", "zero", "Valider", "Precedent"}
-                             << QStringList{start, "0"};
+                             << QStringList{start, "0", "0"};
 }
 
 // What a screen reader says after each press, once a press at the most.
@@ -374,6 +374,30 @@ void DesignTest::screenReaderHearsEachStep()
     QAccessible::installUpdateHandler(previous);
     platform->setActive(false);
     QCOMPARE(gHeard, heard);
+}
+
+// A screen reader says what is announced: Numerilo's own voice then says
+// neither the steps nor the questions, only what H asks for.
+void DesignTest::oneVoiceWithAScreenReader()
+{
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    window->findChild<QAction*>("VoixAuto1")->trigger();
+    type("e12\n+");
+    window->findChild<QAction*>("ExerciceChiffre1")->trigger();
+    type("4\n");
+    QVERIFY(said.empty());
+    window->findChild<QAction*>("ArreterExercice1")->trigger();
+    window->findChild<QAction*>("ArreterExercice1")->trigger();
+    type("eh");
+    QCOMPARE(said.size(), std::size_t(0));
+    type("7\nh");
+    QCOMPARE(said.size(), std::size_t(1));
+    platform->setActive(false);
+    type("+");
+    QCOMPARE(said.size(), std::size_t(2));
+    QCOMPARE(said.back().text, QString("huit"));
 }
 
 void DesignTest::picturesAreSharpAtTheScreensDensity()

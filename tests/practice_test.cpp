@@ -1,17 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A pupil practising alone on the real window, by keys: a whole series of each
-// exercise answered right and wrong, with its verdicts, the score, the
-// counting buttons off and the answer nowhere else on the panel; the
-// correction of a wrong sum ending on the result; Escape in the middle; the
-// range kept for the next start.
+// A pupil practising alone on the real window, by keys typed back to back:
+// a whole series of each exercise answered right and wrong, what the band
+// and the message line tell at each moment, the score that stays, a stop in
+// the middle, the menu while a series runs, the question under the cells,
+// and what a screen reader and H know after a correction.
 #include "compteur/exercices.h"
+#include "compteur/groupes.h"
 #include "practice_session.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QtTest>
 
 using compteur::Exercice;
+
+namespace {
+
+const compteur::Orthographe R = compteur::Orthographe::Rectifiee;
+const compteur::Region FR = compteur::Region::France;
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The first seed from 1 whose first question of `exercice` fits `wanted`.
+template <typename Wanted>
+std::uint64_t seedWhere(Exercice exercice, Wanted wanted)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        if (wanted(compteur::serie(exercice, 999'999, seed).front()))
+            return seed;
+    }
+}
+
+} // namespace
 
 class PracticeTest : public WindowFixture {
     Q_OBJECT
@@ -20,14 +44,23 @@ private slots:
     void wholeSeries_data();
     void wholeSeries();
     void emptyAnswerIsRefused();
-    void escapeStopsTheSeries();
+    void stoppingIsTold();
+    void menuWhileASeriesRuns();
+    void spellingRewritesTheQuestion();
+    void questionRightUnderTheCells();
+    void correctionIsReadAndDescribed();
+    void numberOfUnitsMarkedInTheNumber();
+    void questionsSaidOnlyWhenChosen();
     void rangeIsKept();
 
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     PracticeSession* session() const { return window->findChild<PracticeSession*>("entrainement"); }
     QString message() const { return label("messagevalid")->text(); }
+    QString band() const { return label("consigne")->accessibleName(); }
+    QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
     bool countingOff() const;
+    void start(const char* entry, std::uint64_t seed);
 };
 
 bool PracticeTest::countingOff() const
@@ -39,103 +72,242 @@ bool PracticeTest::countingOff() const
     return true;
 }
 
+void PracticeTest::start(const char* entry, std::uint64_t seed)
+{
+    session()->setSeed(seed);
+    action(entry)->trigger();
+}
+
 void PracticeTest::wholeSeries_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("exercice");
     QTest::newRow("Écrire en chiffres") << "ExerciceEcrire1" << int(Exercice::Ecrire);
-    QTest::newRow("Ajouter et retrancher") << "ExerciceCalculer1" << int(Exercice::Calculer);
+    QTest::newRow("Calculer") << "ExerciceCalculer1" << int(Exercice::Calculer);
     QTest::newRow("Chiffre des, nombre de") << "ExerciceChiffre1" << int(Exercice::Chiffre);
 }
 
-// Right answers to the even questions, wrong ones to the odd.
+// Right answers to the even questions, wrong ones to the odd, each typed
+// at once: no "Entrer un nombre" before it.
 void PracticeTest::wholeSeries()
 {
     QFETCH(QString, entry);
     QFETCH(int, exercice);
-    action("Lettres1")->trigger();
-    action("Decomposition1")->trigger();
     const std::uint64_t seed = 20261215;
-    const std::vector<compteur::Question> questions =
-        compteur::serie(Exercice(exercice), 999'999, seed);
-    session()->setSeed(seed);
-    action(qPrintable(entry))->trigger();
+    const std::vector<compteur::Question> questions = compteur::serie(Exercice(exercice), 999'999, seed);
+    start(qPrintable(entry), seed);
     QLabel* consigne = label("consigne");
+    const QString score = french("Score : 5 bonnes réponses sur 10.");
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const compteur::Question& q = questions[i];
-        const QString asked = QString::fromStdString(
-            compteur::consigne(q, compteur::Orthographe::Rectifiee, compteur::Region::France));
+        const QString header = QString("Question %1 sur 10").arg(i + 1);
+        const QString asked = text(compteur::consigne(q, R, FR));
         QVERIFY(consigne->isVisible());
-        QCOMPARE(consigne->text(), asked);
-        QCOMPARE(window->findChild<QWidget*>("annonce")->accessibleName(), asked);
+        QVERIFY2(band().startsWith(header + "\n" + asked + "\n"), qPrintable(band()));
+        QVERIFY(band().endsWith(QString::fromUtf8("Écris ta réponse, puis Valider.")));
+        QCOMPARE(announced(), header + ". " + asked);
         // The number the question is about, fixed in the cells, or none.
         QCOMPARE(shown(), q.exercice == Exercice::Ecrire ? QString() : QString::number(q.nombre));
         QVERIFY(countingOff());
-        // "Entrer un nombre" clears the cells and keeps the question.
-        type("e");
-        QCOMPARE(consigne->text(), asked);
-        QCOMPARE(shown(), QString());
+        QVERIFY(button("cinq")->isEnabled());
         const bool right = i % 2 == 0;
         const std::int64_t answer = right ? q.reponse : q.reponse + 1;
         type(QString::number(answer) + "\n");
         // Nothing on the panel tells the answer, until the series ends.
         if (i + 1 < questions.size()) {
-            QCOMPARE(label("nombreEnLettres")->accessibleName(), QString());
-            QCOMPARE(label("decomposition")->accessibleName(), QString());
             QCOMPARE(label("Unites")->toolTip(), QString());
         }
-        QString verdict = QString::fromStdString(compteur::verdict(right, q.reponse));
-        if (i + 1 == questions.size())
-            verdict += " 5 bonnes réponses sur 10.";
+        const QString verdict = text(compteur::verdict(right, q.reponse));
         QCOMPARE(message(), verdict);
+        const QString told = i + 1 < questions.size() ? french("Entrer un nombre : question suivante.") : score;
+        QCOMPARE(announced(), verdict + " " + told);
+        if (q.exercice == Exercice::Chiffre && i + 1 < questions.size()) {
+            // The answer in its field, the number still in the cells.
+            QVERIFY2(band().contains(french("Ta réponse : ") + QString::number(answer)), qPrintable(band()));
+            QCOMPARE(shown(), QString::number(q.nombre));
+        }
         if (!right && q.exercice == Exercice::Calculer) {
             // The counter makes the step again, and ends on the result.
             QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::number(q.reponse), 5000);
             QCOMPARE(message(), verdict);
+            QCOMPARE(announced(), text(compteur::groupeParTrois(q.reponse)));
         }
         if (i + 1 < questions.size()) {
+            QVERIFY(band().endsWith(french("Entrer un nombre : question suivante.")));
             QVERIFY(countingOff());
+            QVERIFY(!button("cinq")->isEnabled());
             type("e");
         }
     }
-    // Back to the counter's own use, the series forgotten.
-    QTRY_VERIFY(!session()->running());
-    QVERIFY(!consigne->isVisible());
+    // The score has the band to itself, and the counter is the class's again.
+    QCOMPARE(band(), score);
+    QVERIFY(consigne->isVisible());
+    QVERIFY(!session()->running());
     QVERIFY(button("Ajouter")->isEnabled());
-    QVERIFY(!label("nombreEnLettres")->accessibleName().isEmpty());
-    QVERIFY(message().endsWith("5 bonnes réponses sur 10."));
+    QVERIFY(!message().contains("sur 10"));
+    // "Entrer un nombre" is the counter's; the score stays.
+    type("e");
+    QCOMPARE(shown(), QString());
+    QCOMPARE(band(), score);
+    type("12\n+");
+    QCOMPARE(shown(), QString("13"));
+    QCOMPARE(band(), score);
+    // Escape puts it away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!consigne->isVisible());
 }
 
 void PracticeTest::emptyAnswerIsRefused()
 {
-    session()->setSeed(7);
-    action("ExerciceChiffre1")->trigger();
-    const QString asked = label("consigne")->text();
-    type("e\n");
+    start("ExerciceChiffre1", 7);
+    const QString asked = band();
+    type("\n");
     QCOMPARE(message(), QString("Entrer un nombre !"));
-    QCOMPARE(label("consigne")->text(), asked);
-    type("e");
-    QCOMPARE(label("consigne")->text(), asked);
+    QCOMPARE(band(), asked);
+    // "Entrer un nombre" empties the field, and keeps the question.
+    type("4e");
+    QCOMPARE(band(), asked);
     QVERIFY(session()->running());
 }
 
-// Escape stops the series and keeps full screen; a second one leaves it.
-void PracticeTest::escapeStopsTheSeries()
+// Escape stops the series with its partial score, and keeps full screen;
+// a second one puts the score away, a third leaves full screen.
+void PracticeTest::stoppingIsTold()
 {
     auto isFull = [this] { return bool(window->windowState() & Qt::WindowFullScreen); };
-    type("e12\n");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
     QTRY_VERIFY(isFull());
-    action("ExerciceCalculer1")->trigger();
-    type("e5\n");
-    QVERIFY(session()->running());
+    const std::vector<compteur::Question> questions = compteur::serie(Exercice::Calculer, 999'999, 5);
+    start("ExerciceCalculer1", 5);
+    type(QString::number(questions[0].reponse) + "\ne");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    const QString stopped = french("Exercice arrêté : 1 bonne réponse sur 1.");
     QVERIFY(!session()->running());
+    QCOMPARE(band(), stopped);
+    QCOMPARE(announced(), stopped);
+    QVERIFY(!countingOff());
+    QVERIFY(isFull());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!label("consigne")->isVisible());
     QVERIFY(isFull());
-    QVERIFY(!countingOff());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!isFull());
+}
+
+// While a series runs, only "Arrêter l'exercice" can be chosen.
+void PracticeTest::menuWhileASeriesRuns()
+{
+    QCOMPARE(action("ExerciceCalculer1")->text(), QString("Calculer"));
+    QAction* practice = window->findChild<QMenu*>("SEntrainer1")->menuAction();
+    QCOMPARE(practice->shortcut(), QKeySequence(Qt::Key_T));
+    const char* const choices[] = {"ExerciceEcrire1", "ExerciceCalculer1", "ExerciceChiffre1",
+                                   "Jusqua999", "Jusqua999999", "Jusqua999999999"};
+    QVERIFY(!action("ArreterExercice1")->isEnabled());
+    start("ExerciceEcrire1", 3);
+    for (const char* name : choices)
+        QVERIFY2(!action(name)->isEnabled(), name);
+    QVERIFY(action("ArreterExercice1")->isEnabled());
+    action("ArreterExercice1")->trigger();
+    for (const char* name : choices)
+        QVERIFY2(action(name)->isEnabled(), name);
+    QVERIFY(action("ArreterExercice1")->isEnabled());
+}
+
+void PracticeTest::spellingRewritesTheQuestion()
+{
+    const compteur::Question q = compteur::serie(Exercice::Ecrire, 999'999, 11).front();
+    start("ExerciceEcrire1", 11);
+    type("1");
+    action("OrthographeTraditionnelle1")->trigger();
+    const QString traditional = text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, FR));
+    QVERIFY2(band().contains("\n" + traditional + "\n"), qPrintable(band()));
+    action("RegionSuisse1")->trigger();
+    QVERIFY(band().contains(
+        "\n" + text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, compteur::Region::Suisse)) + "\n"));
+    // The answer begun stays.
+    QCOMPARE(shown(), QString("1"));
+}
+
+// With the words and the decomposition on, the question is the one band,
+// right under the cells; they come back after the series.
+void PracticeTest::questionRightUnderTheCells()
+{
+    type("ld");
+    QCOMPARE(window->height(), 339 + 64 + 72);
+    const int firstBandTop = label("nombreEnLettres")->geometry().top();
+    start("ExerciceChiffre1", 2);
+    QVERIFY(!label("nombreEnLettres")->isVisible());
+    QVERIFY(!label("decomposition")->isVisible());
+    QCOMPARE(label("consigne")->geometry().top(), firstBandTop);
+    QCOMPARE(window->height(), 339 + 96);
+    action("ArreterExercice1")->trigger();
+    // The partial score, under the cells; the bands back under it.
+    QVERIFY(label("nombreEnLettres")->isVisible());
+    QCOMPARE(label("consigne")->geometry().top(), firstBandTop);
+    QVERIFY(label("nombreEnLettres")->geometry().top() > label("consigne")->geometry().bottom());
+    action("ArreterExercice1")->trigger();
+    QCOMPARE(window->height(), 339 + 64 + 72);
+    QCOMPARE(label("nombreEnLettres")->geometry().top(), firstBandTop);
+}
+
+// After a wrong sum's correction, the window's description, the cells', H
+// and the announcement all tell the number the cells show.
+void PracticeTest::correctionIsReadAndDescribed()
+{
+    const std::uint64_t seed = seedWhere(Exercice::Calculer, [](const compteur::Question&) { return true; });
+    const compteur::Question q = compteur::serie(Exercice::Calculer, 999'999, seed).front();
+    start("ExerciceCalculer1", seed);
+    type(QString::number(q.reponse + 1) + "\n");
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::number(q.reponse), 5000);
+    const QString grouped = text(compteur::groupeParTrois(q.reponse));
+    QCOMPARE(window->accessibleDescription(), QString::fromUtf8("Nombre affiché : ") + grouped);
+    QCOMPARE(label("Unites")->accessibleDescription(), QString::number(q.reponse % 10));
+    QCOMPARE(announced(), grouped);
+    said.clear();
+    type("h");
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.reponse, R, FR)));
+}
+
+// A wrong "nombre de centaines" marks every cell from the leftmost to the
+// hundreds: the answer shows itself in the number.
+void PracticeTest::numberOfUnitsMarkedInTheNumber()
+{
+    const std::uint64_t seed = seedWhere(Exercice::Chiffre, [](const compteur::Question& q) {
+        return !q.chiffreDes && q.nombre >= 10'000;
+    });
+    const compteur::Question q = compteur::serie(Exercice::Chiffre, 999'999, seed).front();
+    start("ExerciceChiffre1", seed);
+    type(QString::number(q.reponse + 1) + "\n");
+    const QColor navy(0, 0, 128);
+    const QImage image = window->grab().toImage();
+    const int digits = static_cast<int>(std::to_string(q.nombre).size());
+    for (int p = 1; p <= 9; ++p) {
+        const QRect r = label(kCellNames[p - 1])->geometry();
+        const QColor ground = image.pixelColor(QPointF(r.left() - 1, r.center().y()).toPoint() * image.devicePixelRatio());
+        QCOMPARE(ground != navy, p >= q.colonne && p <= digits);
+    }
+}
+
+// "Lire les questions", on at first, says the question and the verdict;
+// off, nothing is said; "Lire à chaque pas" off changes neither.
+void PracticeTest::questionsSaidOnlyWhenChosen()
+{
+    QVERIFY(action("LireQuestions1")->isChecked());
+    const compteur::Question q = compteur::serie(Exercice::Chiffre, 999'999, 4).front();
+    start("ExerciceChiffre1", 4);
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, text(compteur::consigneParlee(q, R, FR)));
+    type(QString::number(q.reponse) + "\n");
+    QCOMPARE(said.size(), std::size_t(2));
+    QCOMPARE(said[1].text, french("Bravo !"));
+    action("LireQuestions1")->trigger();
+    startAgain();
+    QVERIFY(!action("LireQuestions1")->isChecked());
+    said.clear();
+    start("ExerciceChiffre1", 4);
+    type(QString::number(q.reponse) + "\n");
+    QVERIFY(said.empty());
 }
 
 void PracticeTest::rangeIsKept()
@@ -145,12 +317,9 @@ void PracticeTest::rangeIsKept()
     startAgain();
     QVERIFY(action("Jusqua999")->isChecked());
     QVERIFY(!action("Jusqua999999")->isChecked());
-    session()->setSeed(3);
-    action("ExerciceEcrire1")->trigger();
+    start("ExerciceEcrire1", 3);
     const std::vector<compteur::Question> questions = compteur::serie(Exercice::Ecrire, 999, 3);
-    QCOMPARE(label("consigne")->text(),
-             QString::fromStdString(compteur::consigne(questions[0], compteur::Orthographe::Rectifiee,
-                                                       compteur::Region::France)));
+    QVERIFY(band().contains(text(compteur::consigne(questions[0], R, FR))));
 }
 
 QTEST_MAIN(PracticeTest)

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "typographie.h"
 #include "voice.h"
 
 #include <QLabel>
@@ -30,6 +31,12 @@ inline const char* const kButtonNames[] = {"Raz",   "zero",   "un",      "deux",
                                            "trois", "quatre", "cinq",    "six",
                                            "sept",  "huit",   "neuf",    "Valider",
                                            "Suivant", "Ajouter", "Precedent", "Retrancher"};
+
+// An expected text written with plain spaces, in the program's typography.
+inline QString french(const QString& plain)
+{
+    return QString::fromStdString(compteur::insecables(plain.toStdString()));
+}
 
 struct PopupSeen {
     QString text;
