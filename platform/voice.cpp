@@ -3,11 +3,6 @@
 
 #include <utility>
 
-#ifdef NUMERILO_SPEECH
-#include <QTextToSpeech>
-#include <QThread>
-#endif
-
 void Voice::say(const QString& text, const QLocale& locale)
 {
     switch (availability(locale)) {
@@ -56,124 +51,23 @@ QString Voice::unavailableReason(const QLocale& locale) const
     return {};
 }
 
+#ifndef NUMERILO_SPEECH
 namespace {
 
-#ifdef NUMERILO_SPEECH
-// Lives in the speech thread: the engine's calls may wait on its daemon.
-class SpeechWorker : public QObject {
-    Q_OBJECT
-
-public:
-    void probe()
-    {
-        if (QTextToSpeech::availableEngines().isEmpty()) {
-            emit probed(Voice::Availability::NoEngine, {});
-            return;
-        }
-        engine_ = new QTextToSpeech(this);
-        if (engine_->state() == QTextToSpeech::Error) {
-            emit probed(Voice::Availability::NotResponding, {});
-            return;
-        }
-        emit probed(Voice::Availability::Ready, engine_->availableLocales());
-    }
-
-    void say(const QString& text, const QLocale& locale)
-    {
-        engine_->stop();
-        // The locale named, not the desktop's: a pupil in Brussels hears nonante.
-        if (engine_->locale() != locale) {
-            engine_->setLocale(locale);
-            const QList<QVoice> voices = engine_->availableVoices();
-            if (!voices.isEmpty())
-                engine_->setVoice(voices.first());
-        }
-        engine_->say(text);
-    }
-
-signals:
-    void probed(Voice::Availability engine, const QList<QLocale>& locales);
-
-private:
-    QTextToSpeech* engine_ = nullptr;
-};
-
-class SystemVoice : public QObject, public Voice {
-public:
-    ~SystemVoice() override
-    {
-        if (!thread_)
-            return;
-        thread_->quit();
-        // An engine stuck on its daemon would hold the program's exit: its
-        // thread is ended after a moment. Its worker is then left as it is,
-        // in whatever state the engine was; the process is ending.
-        if (!thread_->wait(kStopMilliseconds)) {
-            thread_->terminate();
-            thread_->wait();
-            return;
-        }
-        delete worker_;
-    }
-
-    Availability availability(const QLocale& locale) const override
-    {
-        if (engine_ != Availability::Ready || locales_.contains(locale))
-            return engine_;
-        return Availability::NoVoice;
-    }
-
-    void probe() override
-    {
-        if (thread_)
-            return;
-        engine_ = Availability::Starting;
-        thread_ = new QThread(this);
-        thread_->setObjectName("speech");
-        worker_ = new SpeechWorker;
-        worker_->moveToThread(thread_);
-        connect(worker_, &SpeechWorker::probed, this,
-                [this](Availability engine, const QList<QLocale>& locales) {
-                    engine_ = engine;
-                    locales_ = locales;
-                    availabilityChanged();
-                });
-        thread_->start();
-        QMetaObject::invokeMethod(worker_, &SpeechWorker::probe, Qt::QueuedConnection);
-    }
-
-protected:
-    void speak(const QString& text, const QLocale& locale) override
-    {
-        QMetaObject::invokeMethod(
-            worker_, [worker = worker_, text, locale] { worker->say(text, locale); }, Qt::QueuedConnection);
-    }
-
-private:
-    static constexpr unsigned long kStopMilliseconds = 500;
-    QThread* thread_ = nullptr;
-    // Created by probe(), deleted with the voice once its thread has stopped.
-    SpeechWorker* worker_ = nullptr;
-    Availability engine_ = Availability::NotAsked;
-    QList<QLocale> locales_;
-};
-#else
-class SystemVoice : public Voice {
+// Built without speech-dispatcher's client library (Windows): the voice
+// entries say why nothing is read aloud.
+class SilentVoice : public Voice {
 public:
     Availability availability(const QLocale&) const override { return Availability::NotBuilt; }
 
 protected:
     void speak(const QString&, const QLocale&) override {}
 };
-#endif
 
 } // namespace
 
 std::unique_ptr<Voice> makeSystemVoice()
 {
-    return std::make_unique<SystemVoice>();
+    return std::make_unique<SilentVoice>();
 }
-
-#ifdef NUMERILO_SPEECH
-#include "voice.moc"
 #endif

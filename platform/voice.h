@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A voice that reads the number aloud. The program's is the desktop's speech
-// engine through Qt TextToSpeech; tests put a recording one in its place.
+// engine, speech-dispatcher; tests put a recording one in its place.
 #pragma once
 
 #include <QLocale>
@@ -15,7 +15,7 @@ public:
     enum class Availability {
         NotAsked,      // probe() has not been called
         Starting,      // probe() has been called and not yet answered
-        NotBuilt,      // built without Qt TextToSpeech
+        NotBuilt,      // built without speech-dispatcher's client library
         NoEngine,      // no speech engine installed
         NotResponding, // the engine failed to start
         NoVoice,       // no voice for the locale's French
@@ -59,6 +59,7 @@ private:
 };
 
 // The desktop's speech engine, in a thread of its own started by the first
-// probe(), so that an engine that hangs never freezes the window; without Qt
-// TextToSpeech at build time, a voice that says why it is missing.
+// probe(), so that an engine that hangs never freezes the window; built
+// without speech-dispatcher's client library, a voice that says why it is
+// missing.
 std::unique_ptr<Voice> makeSystemVoice();

@@ -5,8 +5,7 @@ numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
     qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation fonts-roboto-slab
-    qt6-speech-dev qt6-declarative-dev
-    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+    libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev file lintian
     orca at-spi2-core dbus xvfb xauth openbox xdotool
 )

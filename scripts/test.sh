@@ -14,7 +14,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1
 
 # Every test is built: a missing GoogleTest, Qt Test, private header or
-# TextToSpeech fails here instead of passing with fewer tests.
+# speech-dispatcher's client library fails here instead of passing with fewer tests.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMERILO_ALL_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

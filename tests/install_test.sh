@@ -70,11 +70,11 @@ packages=$(mktemp -d)
 (cd "$build" && cpack -G DEB -B "$packages" >/dev/null) || fail "cpack"
 deb=$(ls "$packages"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation fonts-roboto-slab; do
+for needed in libqt6widgets6 libqt6gui6 libspeechd2 libc6 qt6-qpa-plugins fonts-liberation fonts-roboto-slab; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for wanted in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+for wanted in speech-dispatcher speech-dispatcher-espeak-ng; do
     [[ $recommends == *"$wanted"* ]] || fail "the package does not recommend $wanted: $recommends"
 done
 contents=$(dpkg-deb -c "$deb")

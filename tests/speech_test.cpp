@@ -2,19 +2,23 @@
 // The desktop's speech engine, through a speech daemon of this test's own
 // whose voices play to ALSA's null device and whose log shows every text it
 // receives; the daemon is stopped by its PID when the test ends. Built on
-// Linux, in the optimised build only: libspeechd scans its thousand voices
-// with strstr, which the sanitizer's checks make take minutes.
+// Linux, in the optimised build only: the daemon's thousand voices listed
+// through the sanitizer's checks take minutes.
 #include "Unit1.h"
 #include "application.h"
 #include "voice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <libspeechd.h>
+
+#include <atomic>
 #include <csignal>
 
 class SpeechTest : public QObject {
@@ -25,10 +29,13 @@ private slots:
     void cleanupTestCase();
     void windowSaysEachStepWithoutTheMenu();
     void engineSpeaksEachRegion();
+    void anotherProgramIsNeverCut();
 
 private:
     // What the daemon was given to say, from its log.
     QString received() const;
+    // Sends `signal` to the daemon, never to a process group.
+    void signalDaemon(int signal);
 
     QTemporaryDir folder;
     QProcess daemon;
@@ -56,9 +63,19 @@ void SpeechTest::initTestCase()
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
 }
 
+void SpeechTest::signalDaemon(int signal)
+{
+    // 0 once the daemon has ended: kill(0) would signal this whole process
+    // group, the test runner with it.
+    const qint64 pid = daemon.processId();
+    QVERIFY2(pid > 0, "the speech daemon is not running");
+    QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
+}
+
 void SpeechTest::cleanupTestCase()
 {
-    ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
+    if (daemon.processId() > 0)
+        ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
     daemon.terminate();
     if (!daemon.waitForFinished(5000)) {
         daemon.kill();
@@ -93,18 +110,59 @@ void SpeechTest::engineSpeaksEachRegion()
     engine->probe();
     QCOMPARE(engine->availability(france), Voice::Availability::Starting);
     QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+    int said = 0;
     for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
         const QLocale locale(QLocale::French, where);
         QCOMPARE(engine->availability(locale), Voice::Availability::Ready);
         engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
+        ++said;
+        QTRY_COMPARE_WITH_TIMEOUT(received().count(QStringLiteral("quatre-vingt-dix-neuf")), said, 20000);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(received().count(QStringLiteral("quatre-vingt-dix-neuf")) == 3, 20000);
     // The daemon held: saying returns, and so does ending the voice, whose
-    // engine is then stuck on the daemon.
-    ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
+    // engine is then stuck on the daemon, within its half second.
+    signalDaemon(SIGSTOP);
+    QElapsedTimer ending;
+    ending.start();
     engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
     engine.reset();
-    ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
+    QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+    signalDaemon(SIGCONT);
+}
+
+namespace {
+// How the other program's sentence ended, from its own connection's events.
+std::atomic<int> gOtherEnded{-1};
+void otherEnded(std::size_t, std::size_t, SPDNotificationType type)
+{
+    gOtherEnded = type;
+}
+} // namespace
+
+// A screen reader reading, with the priority Orca gives its speech: its
+// sentence is said to its end while Numerilo speaks twice, the second text
+// replacing the first.
+void SpeechTest::anotherProgramIsNeverCut()
+{
+    char* error = nullptr;
+    SPDConnection* other = spd_open2("autre", "lecteur", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+    std::free(error);
+    QVERIFY(other);
+    other->callback_end = otherEnded;
+    other->callback_cancel = otherEnded;
+    spd_set_notification_on(other, SPD_END);
+    spd_set_notification_on(other, SPD_CANCEL);
+    spd_set_language(other, "fr");
+    const QLocale france(QLocale::French, QLocale::France);
+    std::unique_ptr<Voice> engine = makeSystemVoice();
+    engine->probe();
+    QTRY_COMPARE_WITH_TIMEOUT(engine->availability(france), Voice::Availability::Ready, 20000);
+    QVERIFY(spd_say(other, SPD_MESSAGE, "Une phrase assez longue que l'autre programme lit jusqu'au bout, sans coupure.") > 0);
+    engine->say(QStringLiteral("trois cent douze"), france);
+    engine->say(QStringLiteral("trois cent treize"), france);
+    QTRY_VERIFY_WITH_TIMEOUT(gOtherEnded != -1, 30000);
+    QCOMPARE(int(gOtherEnded), int(SPD_EVENT_END));
+    QTRY_VERIFY_WITH_TIMEOUT(received().contains(QStringLiteral("trois cent treize")), 20000);
+    spd_close(other);
 }
 
 // Reading at each step kept from the last run: the first step is said by

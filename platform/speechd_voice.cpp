@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading aloud through speech-dispatcher's own client library. Qt
+// TextToSpeech's engine for it cancels every client's speech before each
+// text, which cuts off a screen reader or any other program speaking; on
+// our own connection, spd_cancel stops and replaces only what we said. Our
+// texts have the priority a screen reader's have, "message": they wait for
+// another's to end instead of interrupting it, as "text" would.
+#include "voice.h"
+
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <libspeechd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// What the voice and its thread share. The thread may outlive the voice: a
+// daemon that hangs keeps it waiting, and the program must still end.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    struct Text {
+        std::string utf8;
+        std::string language;
+    };
+    // Only the latest text waits: a pupil who stepped five times hears the
+    // last number, not five.
+    std::optional<Text> next;
+    bool stop = false;
+    bool done = false;
+};
+
+class SpeechdVoice : public QObject, public Voice {
+public:
+    ~SpeechdVoice() override
+    {
+        if (!thread_.joinable())
+            return;
+        std::unique_lock lock(shared_->mutex);
+        shared_->stop = true;
+        shared_->changed.notify_all();
+        // An engine stuck on its daemon is left to end with the process,
+        // rather than terminated with locks of the library held.
+        if (shared_->changed.wait_for(lock, std::chrono::milliseconds(kStopMilliseconds),
+                                      [this] { return shared_->done; })) {
+            lock.unlock();
+            thread_.join();
+        } else {
+            lock.unlock();
+            thread_.detach();
+        }
+    }
+
+    Availability availability(const QLocale&) const override
+    {
+        // Any French voice reads every region's words: they are written in
+        // the region's own French already.
+        if (engine_ == Availability::Ready && !french_)
+            return Availability::NoVoice;
+        return engine_;
+    }
+
+    void probe() override
+    {
+        if (thread_.joinable())
+            return;
+        engine_ = Availability::Starting;
+        thread_ = std::thread(&SpeechdVoice::run, shared_, this);
+    }
+
+protected:
+    void speak(const QString& text, const QLocale& locale) override
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->next = Shared::Text{text.toStdString(), locale.bcp47Name().toStdString()};
+        shared_->changed.notify_all();
+    }
+
+private:
+    static constexpr int kStopMilliseconds = 500;
+
+    // The speech thread: connects, tells what it found, then says each
+    // text, cutting off only its own.
+    static void run(std::shared_ptr<Shared> shared, SpeechdVoice* voice)
+    {
+        char* error = nullptr;
+        SPDConnection* connection = spd_open2("numerilo", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+        std::free(error);
+        Availability found = Availability::Ready;
+        bool french = false;
+        if (!connection) {
+            found = QStandardPaths::findExecutable("speech-dispatcher").isEmpty() ? Availability::NoEngine
+                                                                                  : Availability::NotResponding;
+        } else if (SPDVoice** voices = spd_list_synthesis_voices(connection)) {
+            for (SPDVoice** v = voices; *v; ++v)
+                french = french || ((*v)->language && QByteArray((*v)->language).toLower().startsWith("fr"));
+            free_spd_voices(voices);
+        }
+        {
+            // Under the lock, so that the voice, not yet stopped, is there.
+            std::lock_guard lock(shared->mutex);
+            if (!shared->stop) {
+                QMetaObject::invokeMethod(
+                    voice,
+                    [voice, found, french] {
+                        voice->engine_ = found;
+                        voice->french_ = french;
+                        voice->availabilityChanged();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        std::string language;
+        for (;;) {
+            std::unique_lock lock(shared->mutex);
+            shared->changed.wait(lock, [&shared] { return shared->stop || shared->next; });
+            if (shared->stop)
+                break;
+            const Shared::Text text = *std::exchange(shared->next, std::nullopt);
+            lock.unlock();
+            if (!connection)
+                continue;
+            spd_cancel(connection);
+            if (text.language != language && spd_set_language(connection, text.language.c_str()) == 0)
+                language = text.language;
+            spd_say(connection, SPD_MESSAGE, text.utf8.c_str());
+        }
+        if (connection)
+            spd_close(connection);
+        std::lock_guard lock(shared->mutex);
+        shared->done = true;
+        shared->changed.notify_all();
+    }
+
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::thread thread_;
+    Availability engine_ = Availability::NotAsked;
+    bool french_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<Voice> makeSystemVoice()
+{
+    return std::make_unique<SpeechdVoice>();
+}
