@@ -41,6 +41,15 @@ void StepMarks::mark(std::vector<int> positions)
         fade_->start();
 }
 
+void StepMarks::frame(int position)
+{
+    if (framed_ > 0)
+        window_->update(markRect(framed_));
+    framed_ = position;
+    if (framed_ > 0)
+        window_->update(markRect(framed_));
+}
+
 QRect StepMarks::markRect(int position) const
 {
     const QRect cell = cells_[static_cast<std::size_t>(position)]->geometry();
@@ -58,6 +67,13 @@ QRect StepMarks::markedArea() const
 
 void StepMarks::paint(QPainter& painter) const
 {
+    if (framed_ > 0) {
+        // In the colour of the cell's class, as its digit.
+        QLabel* cell = cells_[static_cast<std::size_t>(framed_)];
+        const int width = std::max(1, cell->height() / 12);
+        painter.setPen(QPen(cell->palette().color(QPalette::WindowText), width));
+        painter.drawRect(markRect(framed_).adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+    }
     if (marked_.empty())
         return;
     QColor colour = kMark;

@@ -231,6 +231,7 @@ void PracticeSession::stop()
         return;
     }
     serie_.reset();
+    reading_.frameCell(0);
     layout_.showBand(band_, false);
     showEntries();
 }
@@ -251,6 +252,8 @@ std::optional<bool> PracticeSession::imposed(compteur::Button button) const
 
 void PracticeSession::showBand()
 {
+    const bool asksAColumn = running() && serie_->question().exercice == Exercice::Chiffre;
+    reading_.frameCell(asksAColumn ? serie_->question().colonne : 0);
     if (!serie_)
         return;
     if (!serie_->enCours()) {

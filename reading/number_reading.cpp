@@ -211,6 +211,11 @@ void NumberReading::markCells(std::vector<int> positions)
     marks_->mark(std::move(positions));
 }
 
+void NumberReading::frameCell(int position)
+{
+    marks_->frame(position);
+}
+
 void NumberReading::sayAnnounced(const QString& text)
 {
     if (!QAccessible::isActive())

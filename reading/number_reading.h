@@ -62,6 +62,8 @@ public:
     void setPractising(bool on);
     // Marks `positions` as a step does, practising or not.
     void markCells(std::vector<int> positions);
+    // Frames the cell at `position` (0 for none): the column a question asks about.
+    void frameCell(int position);
     // Says `text` in the region's voice, where reading aloud works, unless
     // a screen reader runs: it is told the same text, and one voice at a
     // time is understood.

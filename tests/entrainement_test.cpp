@@ -85,6 +85,11 @@ const Cas kCas[] = {
      "Score : 2 bonnes réponses sur 2."},
 };
 
+void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.nom << " (" << c.touches << ")";
+}
+
 class EntrainementTest : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(EntrainementTest, KeysBackToBack)

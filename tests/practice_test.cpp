@@ -269,8 +269,9 @@ void PracticeTest::correctionIsReadAndDescribed()
     QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.reponse, R, FR)));
 }
 
-// A wrong "nombre de centaines" marks every cell from the leftmost to the
-// hundreds: the answer shows itself in the number.
+// The column asked about is framed; a wrong "nombre de centaines" marks
+// every cell from the leftmost to the hundreds: the answer shows itself in
+// the number.
 void PracticeTest::numberOfUnitsMarkedInTheNumber()
 {
     const std::uint64_t seed = seedWhere(Exercice::Chiffre, [](const compteur::Question& q) {
@@ -278,8 +279,14 @@ void PracticeTest::numberOfUnitsMarkedInTheNumber()
     });
     const compteur::Question q = compteur::serie(Exercice::Chiffre, 999'999, seed).front();
     start("ExerciceChiffre1", seed);
-    type(QString::number(q.reponse + 1) + "\n");
     const QColor navy(0, 0, 128);
+    const QImage asked = window->grab().toImage();
+    for (int p = 1; p <= 9; ++p) {
+        const QRect r = label(kCellNames[p - 1])->geometry();
+        const QPoint frame(r.left() - r.height() / 8, r.center().y());
+        QCOMPARE(asked.pixelColor(frame * asked.devicePixelRatio()) != navy, p == q.colonne);
+    }
+    type(QString::number(q.reponse + 1) + "\n");
     const QImage image = window->grab().toImage();
     const int digits = static_cast<int>(std::to_string(q.nombre).size());
     for (int p = 1; p <= 9; ++p) {
