@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "band_fit.h"
+#include "grouped_by_three.h"
 #include "panel_design.h"
 
 #include <QTextDocument>
@@ -33,7 +34,7 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     QStringList all;
     for (const Line& l : lines_)
         all << l.text;
-    setAccessibleName(all.join(QLatin1Char('\n')));
+    setAccessibleName(spoken(all.join(QLatin1Char('\n'))));
     fit();
 }
 
@@ -41,7 +42,7 @@ void ConsigneBand::showScore(const QString& score)
 {
     score_ = true;
     lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
-    setAccessibleName(score);
+    setAccessibleName(spoken(score));
     fit();
 }
 

@@ -2,6 +2,7 @@
 #include "announcement.h"
 
 #include "accessible_role.h"
+#include "grouped_by_three.h"
 
 Announcement::Announcement(QWidget* window) : QWidget(window)
 {
@@ -18,7 +19,7 @@ void Announcement::announce(const QString& text)
 {
     // Named while still shown, so that the screen reader's copy of the name
     // is brought up to date before the notification shows again.
-    setAccessibleName(text);
+    setAccessibleName(spoken(text));
     hide();
     show();
 }

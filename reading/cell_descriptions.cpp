@@ -52,7 +52,7 @@ void CellDescriptions::describe(std::int64_t number)
         was = {shownUnits, digit};
         const QString both = shownUnits >= 0 ? digitAndUnits(p, units, digit) : QString();
         cell->setToolTip(both);
-        cell->setAccessibleDescription(!both.isEmpty() ? both : digit.isEmpty() ? QStringLiteral("vide") : digit);
+        cell->setAccessibleDescription(!both.isEmpty() ? spoken(both) : digit.isEmpty() ? QStringLiteral("vide") : digit);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "band_fit.h"
 #include "band_markup.h"
+#include "grouped_by_three.h"
 #include "panel_design.h"
 
 DecompositionBand::DecompositionBand(QWidget* window) : QLabel(window)
@@ -20,7 +21,7 @@ void DecompositionBand::setNumber(std::int64_t n, compteur::FormeDecomposition f
 {
     terms_ = n >= 0 ? compteur::decomposition(n, forme) : std::vector<compteur::Terme>();
     // A screen reader reads it whole, not line by line.
-    setAccessibleName(n >= 0 ? QString::fromStdString(compteur::decompositionEnTexte(n, forme)) : QString());
+    setAccessibleName(n >= 0 ? spoken(QString::fromStdString(compteur::decompositionEnTexte(n, forme))) : QString());
     layoutTerms();
 }
 

@@ -56,7 +56,8 @@ void DecompositionBandTest::followsTheNumber()
     QVERIFY(action("Decomposition1")->isChecked());
     action(qPrintable(form))->trigger();
     type(keys);
-    QCOMPARE(band()->accessibleName(), french(shown));
+    // Shown with no-break spaces, told with plain ones.
+    QCOMPARE(band()->accessibleName(), shown);
     QTextDocument rendered;
     rendered.setHtml(band()->text());
     QCOMPARE(rendered.toRawText().replace('\n', ' ').replace(QChar::LineSeparator, ' ').replace("  ", " "),
@@ -151,7 +152,7 @@ void DecompositionBandTest::breaksOnlyBeforeAPlus()
             QVERIFY2((i == 0) != lines[i].startsWith("+ "), qPrintable(lines[i]));
             terms << (i == 0 ? lines[i] : lines[i].mid(2));
         }
-        QCOMPARE(terms.join(" + "), band()->accessibleName());
+        QCOMPARE(terms.join(" + "), french(band()->accessibleName()));
     }
 }
 

@@ -307,17 +307,18 @@ void DesignTest::accessibleNamesAndNumber()
     }
     // Once validated, the digit and the number of the column's units.
     click("Valider");
-    const QString group = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    // Told with plain spaces: a speech engine reads the tooltip's grouping
+    // as three numbers.
     QCOMPARE(text(label("Unites"), QAccessible::Description),
-             QString::fromUtf8("chiffre des unités : 0\nnombre d'unités : 1") + group + "000" + group + "000");
+             QString::fromUtf8("chiffre des unités : 0\nnombre d'unités : 1 000 000"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Description),
              QString::fromUtf8("chiffre des unités de millions : 1\nnombre d'unités de millions : 1"));
     QCOMPARE(text(label("Ddemillions"), QAccessible::Description), QString("vide"));
     QCOMPARE(text(window.get(), QAccessible::Description),
-             QString::fromUtf8("Nombre affiché : ") + french("1 000 000"));
+             QString::fromUtf8("Nombre affiché : 1 000 000"));
     click("Precedent");
     QCOMPARE(text(window.get(), QAccessible::Description),
-             QString::fromUtf8("Nombre affiché : ") + french("999 999"));
+             QString::fromUtf8("Nombre affiché : 999 999"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Description), QString("vide"));
     QCOMPARE(text(label("Udemillions"), QAccessible::Name), QString::fromUtf8("unités de millions"));
     QCOMPARE(text(label("Udemille"), QAccessible::Name), QString::fromUtf8("unités de mille : 9"));
@@ -347,7 +348,7 @@ void DesignTest::screenReaderHearsEachStep_data()
     const QString start = QStringLiteral("Entrer et valider le nombre !");
     QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start, "1", "2"};
     QTest::newRow("validated") << QStringList{"Raz", "sept", "un", "deux", "zero", "Valider"}
-                               << QStringList{start, "7", "1", "2", "0", french("7 120")};
+                               << QStringList{start, "7", "1", "2", "0", "7 120"};
     QTest::newRow("validated empty")
         << QStringList{"Raz", "Valider"}
         << QStringList{start, QString::fromUtf8("Aucun nombre affiché. Entrer un nombre !")};

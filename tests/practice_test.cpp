@@ -97,11 +97,11 @@ void PracticeTest::wholeSeries()
     const std::vector<compteur::Question> questions = compteur::serie(Exercice(exercice), 999'999, seed);
     start(qPrintable(entry), seed);
     QLabel* consigne = label("consigne");
-    const QString score = french("Score : 5 bonnes réponses sur 10.");
+    const QString score = QString::fromUtf8("Score : 5 bonnes réponses sur 10.");
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const compteur::Question& q = questions[i];
         const QString header = QString("Question %1 sur 10").arg(i + 1);
-        const QString asked = text(compteur::consigne(q, R, FR));
+        const QString asked = told(text(compteur::consigne(q, R, FR)));
         QVERIFY(consigne->isVisible());
         QVERIFY2(band().startsWith(header + "\n" + asked + "\n"), qPrintable(band()));
         QVERIFY(band().endsWith(QString::fromUtf8("Écris ta réponse, puis Valider.")));
@@ -119,21 +119,21 @@ void PracticeTest::wholeSeries()
         }
         const QString verdict = text(compteur::verdict(right, q.reponse));
         QCOMPARE(message(), verdict);
-        const QString told = i + 1 < questions.size() ? french("Entrer un nombre : question suivante.") : score;
-        QCOMPARE(announced(), verdict + " " + told);
+        const QString next = i + 1 < questions.size() ? QString("Entrer un nombre : question suivante.") : score;
+        QCOMPARE(announced(), told(verdict) + " " + next);
         if (q.exercice == Exercice::Chiffre && i + 1 < questions.size()) {
             // The answer in its field, the number still in the cells.
-            QVERIFY2(band().contains(french("Ta réponse : ") + QString::number(answer)), qPrintable(band()));
+            QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + QString::number(answer)), qPrintable(band()));
             QCOMPARE(shown(), QString::number(q.nombre));
         }
         if (!right && q.exercice == Exercice::Calculer) {
             // The counter makes the step again, and ends on the result.
             QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::number(q.reponse), 5000);
             QCOMPARE(message(), verdict);
-            QCOMPARE(announced(), text(compteur::groupeParTrois(q.reponse)));
+            QCOMPARE(announced(), told(text(compteur::groupeParTrois(q.reponse))));
         }
         if (i + 1 < questions.size()) {
-            QVERIFY(band().endsWith(french("Entrer un nombre : question suivante.")));
+            QVERIFY(band().endsWith("Entrer un nombre : question suivante."));
             QVERIFY(countingOff());
             QVERIFY(!button("cinq")->isEnabled());
             type("e");
@@ -181,7 +181,7 @@ void PracticeTest::stoppingIsTold()
     start("ExerciceCalculer1", 5);
     type(QString::number(questions[0].reponse) + "\ne");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    const QString stopped = french("Exercice arrêté : 1 bonne réponse sur 1.");
+    const QString stopped = QString::fromUtf8("Exercice arrêté : 1 bonne réponse sur 1.");
     QVERIFY(!session()->running());
     QCOMPARE(band(), stopped);
     QCOMPARE(announced(), stopped);
@@ -219,11 +219,11 @@ void PracticeTest::spellingRewritesTheQuestion()
     start("ExerciceEcrire1", 11);
     type("1");
     action("OrthographeTraditionnelle1")->trigger();
-    const QString traditional = text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, FR));
+    const QString traditional = told(text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, FR)));
     QVERIFY2(band().contains("\n" + traditional + "\n"), qPrintable(band()));
     action("RegionSuisse1")->trigger();
     QVERIFY(band().contains(
-        "\n" + text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, compteur::Region::Suisse)) + "\n"));
+        "\n" + told(text(compteur::consigne(q, compteur::Orthographe::Traditionnelle, compteur::Region::Suisse))) + "\n"));
     // The answer begun stays.
     QCOMPARE(shown(), QString("1"));
 }
@@ -259,7 +259,7 @@ void PracticeTest::correctionIsReadAndDescribed()
     start("ExerciceCalculer1", seed);
     type(QString::number(q.reponse + 1) + "\n");
     QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::number(q.reponse), 5000);
-    const QString grouped = text(compteur::groupeParTrois(q.reponse));
+    const QString grouped = told(text(compteur::groupeParTrois(q.reponse)));
     QCOMPARE(window->accessibleDescription(), QString::fromUtf8("Nombre affiché : ") + grouped);
     QCOMPARE(label("Unites")->accessibleDescription(), QString::number(q.reponse % 10));
     QCOMPARE(announced(), grouped);
@@ -326,7 +326,7 @@ void PracticeTest::rangeIsKept()
     QVERIFY(!action("Jusqua999999")->isChecked());
     start("ExerciceEcrire1", 3);
     const std::vector<compteur::Question> questions = compteur::serie(Exercice::Ecrire, 999, 3);
-    QVERIFY(band().contains(text(compteur::consigne(questions[0], R, FR))));
+    QVERIFY(band().contains(told(text(compteur::consigne(questions[0], R, FR)))));
 }
 
 QTEST_MAIN(PracticeTest)

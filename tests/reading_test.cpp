@@ -208,7 +208,7 @@ void ReadingTest::cellsTellDigitAndUnits()
     };
     for (const auto& [name, text] : expected) {
         QCOMPARE(label(name)->toolTip(), text);
-        QCOMPARE(label(name)->accessibleDescription(), text);
+        QCOMPARE(label(name)->accessibleDescription(), told(text));
     }
     // A click shows the tooltip at once.
     QTest::mouseClick(label("Cdemille"), Qt::LeftButton);

@@ -48,7 +48,7 @@ void StepTest::menuOffersEveryColumn()
     for (const QString& caption : captions) {
         QAction* entry = action(qPrintable(name));
         QVERIFY2(entry && steps->actions().contains(entry), qPrintable(name));
-        QCOMPARE(entry->text(), french(caption));
+        QCOMPARE(entry->text(), caption);
         QVERIFY(entry->isCheckable());
         QCOMPARE(entry->isChecked(), name == "Pas1");
         name += '0';
@@ -92,10 +92,10 @@ void StepTest::choosingTheStep()
             break;
         }
     }
-    QCOMPARE(button("Ajouter")->text(), french("&Ajouter " + step));
-    QCOMPARE(button("Retrancher")->text(), french("&Retrancher " + step));
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + step);
+    QCOMPARE(button("Retrancher")->text(), "&Retrancher " + step);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button("Retrancher"));
-    QCOMPARE(face->text(QAccessible::Name), french("Retrancher " + step));
+    QCOMPARE(face->text(QAccessible::Name), "Retrancher " + step);
     QString entry = "Pas" + QString(step).remove(' ');
     QVERIFY(action(qPrintable(entry))->isChecked());
     // The number and every button as they were.
@@ -189,7 +189,7 @@ void StepTest::stepIsKept()
     action("Pas10000")->trigger();
     startAgain();
     QVERIFY(action("Pas10000")->isChecked());
-    QCOMPARE(button("Ajouter")->text(), french("&Ajouter 10 000"));
+    QCOMPARE(button("Ajouter")->text(), QString("&Ajouter 10 000"));
     click("Raz");
     keyNumber("1");
     click("Valider");
@@ -260,9 +260,9 @@ void StepTest::stepChangeIsAnnounced()
     type("U");
     QCOMPARE(announced(), QString("Ajouter et retrancher 10"));
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
-    QCOMPARE(announced(), french("Ajouter et retrancher 100 000 000"));
+    QCOMPARE(announced(), QString("Ajouter et retrancher 100 000 000"));
     action("Pas1000")->trigger();
-    QCOMPARE(announced(), french("Ajouter et retrancher 1 000"));
+    QCOMPARE(announced(), QString("Ajouter et retrancher 1 000"));
     type("DDD");
     QCOMPARE(announced(), QString("Ajouter et retrancher 1"));
 }

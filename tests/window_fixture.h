@@ -38,6 +38,12 @@ inline QString french(const QString& plain)
     return QString::fromStdString(compteur::insecables(plain.toStdString()));
 }
 
+// What a screen reader is told of a shown text: plain spaces only.
+inline QString told(QString shown)
+{
+    return shown.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+}
+
 struct PopupSeen {
     QString text;
     QString title;
