@@ -2,10 +2,12 @@
 #include "panel_layout.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // A band starts this far inside the design above it and is as much shorter
@@ -64,6 +66,27 @@ void PanelLayout::showBand(QWidget* band, bool shown)
     layout(true);
 }
 
+int PanelLayout::availableHeight() const
+{
+    const QScreen* screen = window_->screen();
+    if (!screen)
+        return std::numeric_limits<int>::max();
+    const int frame = window_->frameGeometry().height() - window_->height();
+    return screen->availableGeometry().height() - frame;
+}
+
+// A window grown past the screen's bottom moves up, as far as its top.
+void PanelLayout::keepOnScreen()
+{
+    const QScreen* screen = window_->screen();
+    if (!screen || !window_->isVisible())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    if (frame.bottom() > available.bottom())
+        window_->move(window_->x(), std::max(available.top(), window_->y() - (frame.bottom() - available.bottom())));
+}
+
 void PanelLayout::layout(bool force)
 {
     const int designHeight = scaler_.designSize().height();
@@ -76,13 +99,20 @@ void PanelLayout::layout(bool force)
             bandsChangedAway_ = false;
             const int grow = qRound((designHeight - normalDesignHeight_) * normalScale_);
             normalDesignHeight_ = designHeight;
-            window_->resize(size.width(), size.height() + grow);
+            // Never past the screen: there the panel's scale gives way, and
+            // the height it wanted is kept for when the bands go.
+            const int from = size.height() == cappedHeight_ ? wantedHeight_ : size.height();
+            wantedHeight_ = from + grow;
+            const int height = std::min(wantedHeight_, availableHeight());
+            cappedHeight_ = height < wantedHeight_ ? height : -1;
+            window_->resize(size.width(), height);
+            keepOnScreen();
             force = true;
         }
     }
     if (!scaler_.layout() && !force)
         return;
-    if (isNormal() && designHeight == normalDesignHeight_) {
+    if (isNormal() && designHeight == normalDesignHeight_ && window_->height() != cappedHeight_) {
         normalScale_ = scale();
     } else if (!isNormal()) {
         fullSize_ = window_->size();

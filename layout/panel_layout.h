@@ -46,6 +46,9 @@ private:
         bool shown;
     };
     bool isNormal() const;
+    // The most a normal window's client area may be high on its screen.
+    int availableHeight() const;
+    void keepOnScreen();
 
     QWidget* window_;
     DesignScaler scaler_;
@@ -61,4 +64,8 @@ private:
     double normalScale_ = 1.0;
     QSize fullSize_;
     bool bandsChangedAway_ = false;
+    // The normal window's height held to the screen, or -1 when it is not,
+    // and the height the bands wanted then.
+    int cappedHeight_ = -1;
+    int wantedHeight_ = 0;
 };

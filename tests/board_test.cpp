@@ -46,6 +46,7 @@ private slots:
     void helpWindowInsideTheScreen();
     void layoutWhateverTheOrder_data();
     void layoutWhateverTheOrder();
+    void bandsNeverGrowPastTheScreen();
 
 private:
     BoxSize popupAt(QSize windowSize);
@@ -313,6 +314,28 @@ void BoardTest::helpWindowWhenTheDesktopCannotOpenIt()
     QTRY_VERIFY(helpWindow() && helpWindow()->isVisible());
     QCOMPARE(openedByDesktop().size(), 1);
     QCOMPARE(qobject_cast<QPlainTextEdit*>(helpWindow())->font().pixelSize(), 13);
+}
+
+// A window almost as high as the screen: the words and the decomposition
+// would take it past the screen's bottom. It stops there, the panel smaller;
+// without them, it is as it was.
+void BoardTest::bandsNeverGrowPastTheScreen()
+{
+    const QRect available = window->screen()->availableGeometry();
+    const double scale = (available.height() - 80) / 339.0;
+    const QSize panel = (QSizeF(444, 339) * scale).toSize();
+    window->resize(panel);
+    window->move(window->x(), available.top() + 20);
+    QTRY_COMPARE(window->size(), panel);
+    type("ld");
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(),
+             qPrintable(QString("%1-%2 in %3-%4").arg(frame.top()).arg(frame.bottom()).arg(available.top()).arg(available.bottom())));
+    QVERIFY(window->scale() < scale - 0.1);
+    QVERIFY(label("decomposition")->geometry().bottom() <= window->height());
+    type("ld");
+    QCOMPARE(window->size(), panel);
+    QVERIFY(qAbs(window->scale() - scale) < 0.01);
 }
 
 QTEST_MAIN(BoardTest)
