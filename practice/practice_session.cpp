@@ -126,9 +126,11 @@ void PracticeSession::start(Exercice exercice)
 
 bool PracticeSession::press(compteur::Button button, QStringList& heard)
 {
+    // The last answer's correction too ends before the counter is used.
+    if (serie_)
+        finishCorrection();
     if (!running())
         return false;
-    finishCorrection();
     auto event = Entrainement::Evenement::Rien;
     reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
     react(event, button, heard);

@@ -126,7 +126,8 @@ void PracticeTest::wholeSeries()
             QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + QString::number(answer)), qPrintable(band()));
             QCOMPARE(shown(), QString::number(q.nombre));
         }
-        if (!right && q.exercice == Exercice::Calculer) {
+        // The last one's correction is ended by the next key, below.
+        if (!right && q.exercice == Exercice::Calculer && i + 1 < questions.size()) {
             // The counter makes the step again, and ends on the result.
             QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::number(q.reponse), 5000);
             QCOMPARE(message(), verdict);
@@ -145,8 +146,11 @@ void PracticeTest::wholeSeries()
     QVERIFY(!session()->running());
     QVERIFY(button("Ajouter")->isEnabled());
     QVERIFY(!message().contains("sur 10"));
-    // "Entrer un nombre" is the counter's; the score stays.
+    // "Entrer un nombre" is the counter's, a correction ended first; the
+    // score stays.
     type("e");
+    for (QTimer* timer : session()->findChildren<QTimer*>())
+        QVERIFY(!timer->isActive());
     QCOMPARE(shown(), QString());
     QCOMPARE(band(), score);
     type("12\n+");
