@@ -45,6 +45,7 @@ void Entrainement::poser()
 {
     etape_ = Etape::Reponse;
     saisie_.clear();
+    nombreDeLaQuestion_ = question().exercice != Exercice::Ecrire;
     // Written in digits: empty cells, open for keying. Otherwise the number
     // the question is about, fixed.
     if (question().exercice == Exercice::Ecrire)
@@ -90,10 +91,15 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
         juger(std::stoll(saisie_));
         return etape_ == Etape::Score ? Evenement::Score : Evenement::Verdict;
     }
-    // A digit on a fixed number starts the answer, as "Entrer un nombre"
-    // then that digit would.
-    if (estChiffre(bouton) && compteur_.nombrevalide == 1)
+    // A digit on the question's number, or on cells a refused Valider
+    // fixed empty, starts the answer, as "Entrer un nombre" then that digit
+    // would. Not on a whole answer that a tenth digit fixed: the digit is
+    // dropped there, as always.
+    const bool fixeParLaQuestion = compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.cellText(1).empty());
+    if (estChiffre(bouton) && fixeParLaQuestion)
         compteur_.RazClick();
+    if (bouton == Button::Raz || estChiffre(bouton))
+        nombreDeLaQuestion_ = false;
     press(compteur_, bouton);
     // Valider on empty cells is refused by the counter, as always.
     if (bouton != Button::Valider || compteur_.cellText(1).empty())

@@ -84,6 +84,8 @@ private:
     bool derniereJuste_ = false;
     std::int64_t derniereReponse_ = -1;
     std::string saisie_;
+    // The cells still show the question's number, fixed.
+    bool nombreDeLaQuestion_ = false;
 };
 
 } // namespace compteur

@@ -2,9 +2,13 @@
 // Reading aloud through speech-dispatcher's own client library. Qt
 // TextToSpeech's engine for it cancels every client's speech before each
 // text, which cuts off a screen reader or any other program speaking; on
-// our own connection, spd_cancel stops and replaces only what we said. Our
-// texts have the priority a screen reader's have, "message": they wait for
-// another's to end instead of interrupting it, as "text" would.
+// our own connection, spd_cancel stops and replaces only what we said.
+// speech-dispatcher's priorities cancel across programs too: "text" cancels
+// another program's text, "message" its text and notifications. So what we
+// say on our own is a "notification", which never cancels another's speech
+// and is dropped while another program speaks; what the user asked for (H)
+// is a "message", as a screen reader's own, which waits for another's
+// message to end.
 #include "voice.h"
 
 #include <QStandardPaths>
@@ -29,6 +33,7 @@ struct Shared {
     struct Text {
         std::string utf8;
         std::string language;
+        SPDPriority priority;
     };
     // Only the latest text waits: a pupil who stepped five times hears the
     // last number, not five.
@@ -76,10 +81,11 @@ public:
     }
 
 protected:
-    void speak(const QString& text, const QLocale& locale) override
+    void speak(const QString& text, const QLocale& locale, Request request) override
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->next = Shared::Text{text.toStdString(), locale.bcp47Name().toStdString()};
+        shared_->next = Shared::Text{text.toStdString(), locale.bcp47Name().toStdString(),
+                                     request == Request::Asked ? SPD_MESSAGE : SPD_NOTIFICATION};
         shared_->changed.notify_all();
     }
 
@@ -130,7 +136,7 @@ private:
             spd_cancel(connection);
             if (text.language != language && spd_set_language(connection, text.language.c_str()) == 0)
                 language = text.language;
-            spd_say(connection, SPD_MESSAGE, text.utf8.c_str());
+            spd_say(connection, text.priority, text.utf8.c_str());
         }
         if (connection)
             spd_close(connection);

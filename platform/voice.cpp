@@ -3,19 +3,19 @@
 
 #include <utility>
 
-void Voice::say(const QString& text, const QLocale& locale)
+void Voice::say(const QString& text, const QLocale& locale, Request request)
 {
     switch (availability(locale)) {
     case Availability::Ready:
         waiting_.reset();
-        speak(text, locale);
+        speak(text, locale, request);
         return;
     case Availability::NotAsked:
-        waiting_ = Waiting{text, locale};
+        waiting_ = Waiting{text, locale, request};
         probe();
         return;
     case Availability::Starting:
-        waiting_ = Waiting{text, locale};
+        waiting_ = Waiting{text, locale, request};
         return;
     default:
         return;
@@ -33,7 +33,7 @@ void Voice::availabilityChanged()
         return;
     const Waiting waiting = *std::exchange(waiting_, std::nullopt);
     if (now == Availability::Ready)
-        speak(waiting.text, waiting.locale);
+        speak(waiting.text, waiting.locale, waiting.request);
 }
 
 QString Voice::unavailableReason(const QLocale& locale) const
@@ -61,7 +61,7 @@ public:
     Availability availability(const QLocale&) const override { return Availability::NotBuilt; }
 
 protected:
-    void speak(const QString&, const QLocale&) override {}
+    void speak(const QString&, const QLocale&, Request) override {}
 };
 
 } // namespace

@@ -22,6 +22,12 @@ public:
         Ready,
     };
 
+    // Who wants the text said. Asked for (H), it waits its turn behind
+    // another program's speech; said on the program's own (a step, a
+    // question), it gives way to anyone speaking. Neither ever cuts another
+    // program off.
+    enum class Request { Asked, Own };
+
     virtual ~Voice() = default;
 
     // What the voice can do for `locale`'s French, as far as it knows.
@@ -33,7 +39,7 @@ public:
     // returns at once, whatever the engine does. Before the engine is ready
     // it is started, and the latest text waits for it: a pupil who stepped
     // five times hears the last number, not five.
-    void say(const QString& text, const QLocale& locale);
+    void say(const QString& text, const QLocale& locale, Request request);
 
     // Empty when the voice speaks or is starting, else why it cannot speak,
     // for the user.
@@ -44,7 +50,7 @@ public:
 
 protected:
     // Speaks with the engine, ready for `locale`.
-    virtual void speak(const QString& text, const QLocale& locale) = 0;
+    virtual void speak(const QString& text, const QLocale& locale, Request request) = 0;
     // To be called when availability() may have changed: a waiting text is
     // said once the engine is ready, or dropped if it cannot speak.
     void availabilityChanged();
@@ -53,6 +59,7 @@ private:
     struct Waiting {
         QString text;
         QLocale locale;
+        Request request;
     };
     std::optional<Waiting> waiting_;
     std::function<void()> availabilityChanged_;

@@ -132,8 +132,13 @@ bool PracticeSession::press(compteur::Button button, QStringList& heard)
     if (!running())
         return false;
     auto event = Entrainement::Evenement::Rien;
+    const std::string before = shownDigits();
     reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
-    react(event, button, heard);
+    // A digit the cells dropped is not told.
+    if (event != Entrainement::Evenement::Rien || shownDigits() != before)
+        react(event, button, heard);
+    else
+        showEntries();
     return true;
 }
 
@@ -245,6 +250,14 @@ void PracticeSession::endSeries()
     showBand();
     showEntries();
     buttonsChanged_();
+}
+
+std::string PracticeSession::shownDigits() const
+{
+    std::string digits;
+    for (int p = compteur::kCellCount; p >= 1; --p)
+        digits += counter_.cellText(p);
+    return digits;
 }
 
 std::optional<bool> PracticeSession::imposed(compteur::Button button) const

@@ -65,6 +65,7 @@ private:
     void finishCorrection();
     void endSeries();
     void say(const std::string& utf8);
+    std::string shownDigits() const;
 
     PanelLayout& layout_;
     NumberReading& reading_;

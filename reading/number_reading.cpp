@@ -111,7 +111,7 @@ void NumberReading::addEntries(QMenu* menu)
         if (on)
             voice().probe();
     });
-    connect(Voix1, &QAction::triggered, this, &NumberReading::sayNumber);
+    connect(Voix1, &QAction::triggered, this, [this] { sayNumber(Voice::Request::Asked); });
     // The speech engine is asked about only when the menu opens.
     connect(menu, &QMenu::aboutToShow, this, [this] {
         voice().probe();
@@ -179,7 +179,7 @@ void NumberReading::afterChange(Marks marks)
         return;
     marks_->mark(std::move(changed));
     if (marks == Marks::Step && settings_->voixAuto() && !QAccessible::isActive())
-        sayNumber();
+        sayNumber(Voice::Request::Own);
 }
 
 std::vector<int> NumberReading::changedCells() const
@@ -219,7 +219,7 @@ void NumberReading::frameCell(int position)
 void NumberReading::sayAnnounced(const QString& text)
 {
     if (!QAccessible::isActive())
-        voice().say(text, settings_->locale());
+        voice().say(text, settings_->locale(), Voice::Request::Own);
 }
 
 void NumberReading::paintMarks(QPainter& painter) const
@@ -243,11 +243,11 @@ void NumberReading::refreshVoiceEntries()
     }
 }
 
-void NumberReading::sayNumber()
+void NumberReading::sayNumber(Voice::Request request)
 {
     if (number_ < 0)
         return;
     voice().say(QString::fromStdString(
                     compteur::nombreEnLettres(number_, settings_->orthographe(), settings_->region())),
-                settings_->locale());
+                settings_->locale(), request);
 }

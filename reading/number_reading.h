@@ -75,7 +75,7 @@ private:
     // The words and the decomposition, for the number shown.
     void refreshBands();
     void refreshVoiceEntries();
-    void sayNumber();
+    void sayNumber(Voice::Request request);
     void showBands();
     // The cells that changed since beforeButton().
     std::vector<int> changedCells() const;

@@ -72,6 +72,8 @@ const Cas kCas[] = {
     {"stopped before any answer", Exercice::Calculer, "x", Etape::Arrete, 1, 0, 0, "40005", "", "", "Exercice arrêté."},
     {"stopped twice", Exercice::Calculer, "39995vxx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
+    {"an eleventh digit keeps the answer", Exercice::Calculer, "e12345678901", Etape::Reponse, 1, 0, 0, "123456789",
+     "Entrer et valider le nombre !", "", ""},
     {"empty cells refused", Exercice::Ecrire, "v", Etape::Reponse, 1, 0, 0, "", "Entrer un nombre !", "", ""},
     {"a digit after the refusal", Exercice::Ecrire, "v7080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
     {"leading zeros are the same number", Exercice::Ecrire, "07080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},

@@ -172,6 +172,10 @@ void PracticeTest::emptyAnswerIsRefused()
     type("4e");
     QCOMPARE(band(), asked);
     QVERIFY(session()->running());
+    // Each digit is told as it is keyed; a tenth, dropped, is not.
+    type("1234567890");
+    QCOMPARE(announced(), QString("9"));
+    QVERIFY(band().contains(QString::fromUtf8("Ta réponse : 123456789\n")));
 }
 
 // Escape stops the series with its partial score, and keeps full screen;
@@ -309,6 +313,7 @@ void PracticeTest::questionsSaidOnlyWhenChosen()
     start("ExerciceChiffre1", 4);
     QCOMPARE(said.size(), std::size_t(1));
     QCOMPARE(said[0].text, text(compteur::consigneParlee(q, R, FR)));
+    QCOMPARE(said[0].request, Voice::Request::Own);
     type(QString::number(q.reponse) + "\n");
     QCOMPARE(said.size(), std::size_t(2));
     QCOMPARE(said[1].text, french("Bravo !"));

@@ -118,7 +118,9 @@ void ReadingTest::wordsBreakOnlyBetweenClasses_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("design") << QSize(444, 339);
-    QTest::newRow("board") << QSize(1280, 800);
+    // Scaled, with room on the screen for the band: a window grows only as
+    // far as the screen.
+    QTest::newRow("scaled") << QSize(740, 565);
 }
 
 // The longest numbers and one with empty classes, in every spelling and
@@ -281,6 +283,8 @@ void ReadingTest::readsAloudInTheRegionsVoice()
     for (std::size_t i = 0; i < said.size(); ++i) {
         QCOMPARE(said[i].text, expected[i].first);
         QCOMPARE(said[i].locale, expected[i].second);
+        // H waits its turn behind other programs' speech; a step gives way.
+        QCOMPARE(said[i].request, i < 2 ? Voice::Request::Asked : Voice::Request::Own);
     }
 }
 

@@ -29,6 +29,7 @@ private slots:
     void cleanupTestCase();
     void windowSaysEachStepWithoutTheMenu();
     void engineSpeaksEachRegion();
+    void anotherProgramIsNeverCut_data();
     void anotherProgramIsNeverCut();
 
 private:
@@ -114,7 +115,7 @@ void SpeechTest::engineSpeaksEachRegion()
     for (QLocale::Territory where : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
         const QLocale locale(QLocale::French, where);
         QCOMPARE(engine->availability(locale), Voice::Availability::Ready);
-        engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale);
+        engine->say(QStringLiteral("quatre-vingt-dix-neuf"), locale, Voice::Request::Asked);
         ++said;
         QTRY_COMPARE_WITH_TIMEOUT(received().count(QStringLiteral("quatre-vingt-dix-neuf")), said, 20000);
     }
@@ -123,7 +124,7 @@ void SpeechTest::engineSpeaksEachRegion()
     signalDaemon(SIGSTOP);
     QElapsedTimer ending;
     ending.start();
-    engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium));
+    engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium), Voice::Request::Own);
     engine.reset();
     QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
     signalDaemon(SIGCONT);
@@ -138,15 +139,29 @@ void otherEnded(std::size_t, std::size_t, SPDNotificationType type)
 }
 } // namespace
 
-// A screen reader reading, with the priority Orca gives its speech: its
-// sentence is said to its end while Numerilo speaks twice, the second text
-// replacing the first.
+void SpeechTest::anotherProgramIsNeverCut_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<int>("request");
+    // A screen reader's speech is a "message", as Orca's; other programs'
+    // a "text", as spd-say's.
+    QTest::newRow("screen reader, steps") << int(SPD_MESSAGE) << int(Voice::Request::Own);
+    QTest::newRow("screen reader, H") << int(SPD_MESSAGE) << int(Voice::Request::Asked);
+    QTest::newRow("another program, steps") << int(SPD_TEXT) << int(Voice::Request::Own);
+}
+
+// Another program reading a long text: it is said to its end while
+// Numerilo speaks twice, the second text replacing the first; and Numerilo
+// never asks the daemon to cancel or stop everyone's speech.
 void SpeechTest::anotherProgramIsNeverCut()
 {
+    QFETCH(int, priority);
+    QFETCH(int, request);
     char* error = nullptr;
     SPDConnection* other = spd_open2("autre", "lecteur", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
     std::free(error);
     QVERIFY(other);
+    gOtherEnded = -1;
     other->callback_end = otherEnded;
     other->callback_cancel = otherEnded;
     spd_set_notification_on(other, SPD_END);
@@ -156,13 +171,18 @@ void SpeechTest::anotherProgramIsNeverCut()
     std::unique_ptr<Voice> engine = makeSystemVoice();
     engine->probe();
     QTRY_COMPARE_WITH_TIMEOUT(engine->availability(france), Voice::Availability::Ready, 20000);
-    QVERIFY(spd_say(other, SPD_MESSAGE, "Une phrase assez longue que l'autre programme lit jusqu'au bout, sans coupure.") > 0);
-    engine->say(QStringLiteral("trois cent douze"), france);
-    engine->say(QStringLiteral("trois cent treize"), france);
+    const QByteArray sentence = QByteArray("Une phrase assez longue que l'autre programme lit jusqu'au bout. ").repeated(40);
+    QVERIFY(spd_say(other, SPDPriority(priority), sentence.constData()) > 0);
+    engine->say(QStringLiteral("trois cent douze"), france, Voice::Request(request));
+    engine->say(QStringLiteral("trois cent treize"), france, Voice::Request(request));
     QTRY_VERIFY_WITH_TIMEOUT(gOtherEnded != -1, 30000);
     QCOMPARE(int(gOtherEnded), int(SPD_EVENT_END));
     QTRY_VERIFY_WITH_TIMEOUT(received().contains(QStringLiteral("trois cent treize")), 20000);
     spd_close(other);
+    QFile log(folder.filePath("speech-dispatcher.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray all = log.readAll().toUpper();
+    QVERIFY(!all.contains("CANCEL ALL") && !all.contains("STOP ALL"));
 }
 
 // Reading at each step kept from the last run: the first step is said by

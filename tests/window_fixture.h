@@ -63,6 +63,7 @@ struct PopupSeen {
 struct Said {
     QString text;
     QLocale locale;
+    Voice::Request request;
 };
 
 // A voice that records instead of speaking; while `missing`, it has no
@@ -93,7 +94,10 @@ public:
     }
 
 protected:
-    void speak(const QString& text, const QLocale& locale) override { said_.push_back({text, locale}); }
+    void speak(const QString& text, const QLocale& locale, Request request) override
+    {
+        said_.push_back({text, locale, request});
+    }
 
 private:
     std::vector<Said>& said_;
