@@ -26,6 +26,7 @@ stop_program() {
     program=
 }
 trap stop_program EXIT
+. "$(dirname "$0")/find_window.sh"
 
 # Wine returns once the installer has ended.
 wine "$setup" /S
@@ -42,8 +43,7 @@ wine reg add "$settings" /v colonnePas /t REG_SZ /d 3 /f >/dev/null 2>&1
 # wait for it, then give up and change nothing.
 wine "$folder/Numerilo.exe" &
 program=$!
-shown() { xdotool search --name 'Numerilo \(Compteur\)' >/dev/null 2>&1; }
-for _ in $(seq 300); do shown && break; sleep 0.1; done
+shown() { find_window 30 --name 'Numerilo \(Compteur\)' >/dev/null; }
 message="Numerilo did not start" check shown
 before=$(stat -c %Y "$folder/Numerilo.exe")
 wine "$setup" /S

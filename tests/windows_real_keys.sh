@@ -13,6 +13,7 @@ app=
 cleanup() { [ -z "$app" ] || kill "$app" 2>/dev/null; }
 trap cleanup EXIT
 trap 'exit 1' TERM INT HUP
+. "$(dirname "$0")/find_window.sh"
 
 # Starts the program afresh, types `keys` into it and takes a picture of the screen.
 typed() {
@@ -21,8 +22,8 @@ typed() {
     wine "$exe" >/dev/null 2>&1 &
     app=$!
     local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Numerilo \(Compteur\)' | head -n 1)
-    [ -n "$window" ] || { echo "FAIL: the window did not show"; exit 1; }
+    window=$(find_window 60 --onlyvisible --name 'Numerilo \(Compteur\)') ||
+        { echo "FAIL: the window did not show"; exit 1; }
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "$@"
     # The last key's effect is drawn once the program has read every key:
