@@ -53,13 +53,15 @@ if ! locale -a | grep -qx fr_FR.utf8; then
 fi
 export LC_ALL=fr_FR.UTF-8
 # Xvfb takes a display no one else uses and writes its number once it
-# accepts clients.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$displayfile" &
+# accepts clients. Without -noreset it resets when setxkbmap, its only
+# client, leaves, and the layout is back to US before Wine reads it.
+Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$displayfile" &
 pids+=($!)
 for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$displayfile")
 setxkbmap fr
+setxkbmap -query | grep -qx 'layout: *fr' || { echo "The French layout did not hold" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
 pids+=($!)
 # One Wine server for every test: each start then takes a fraction of a second.
