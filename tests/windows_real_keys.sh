@@ -41,9 +41,10 @@ typed() {
     window=$(find_window 60 --onlyvisible --name 'Numerilo \(Compteur\)') ||
         { echo "FAIL: the window did not show"; exit 1; }
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    # Keys sent before the program has the keyboard are lost: on a loaded
-    # machine 6 runs in 20 lost every key of one program. The first key is
-    # sent again until the picture shows that the program read it.
+    # Keys sent as the window shows can be lost: on a loaded machine 6 runs
+    # in 20 lost every key of one program. They wait until the window is
+    # drawn and still; should the first key still be lost, it is sent again
+    # until the picture shows that the program read it.
     local shown tries
     shown=$(settled "$name")
     for tries in $(seq 10); do
