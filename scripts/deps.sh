@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages that building and testing Numerilo
-# need, when any is missing. Sourced by start.sh and test.sh.
+# need, when any is missing. Sourced by start.sh, test.sh and windows.sh.
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
@@ -18,8 +18,17 @@ numerilo_install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    numerilo_as_root apt-get update -qq
+    numerilo_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command as root: through sudo for a normal user, which resets the
+# environment (hence env above for apt-get's settings).
+numerilo_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        command -v sudo >/dev/null || { echo "Run as root, or install sudo: $* needs root." >&2; return 1; }
+        sudo "$@"
+    fi
 }

@@ -17,6 +17,9 @@ step() { echo "== $1: $(($(seconds) - $2)) s"; }
 qt=$(numerilo_qt_prefix)
 if [ ! -f "$qt/.complete" ]; then
     start=$(seconds)
+    # Debian's source index is set up as root; the sources are fetched and
+    # built as whoever runs this.
+    numerilo_as_root bash -c '. packaging/windows/qt.sh && numerilo_enable_deb_src'
     numerilo_build_qt "$qt"
     step "static Qt built in $qt" "$start"
 fi
@@ -35,24 +38,30 @@ ls -l build-windows/Numerilo.exe build-windows/Numerilo-*-win64-setup.exe
 start=$(seconds)
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
+displayfile=$(mktemp)
 cleanup() {
     wineserver -k 2>/dev/null || true
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+    rm -f "$displayfile"
 }
 trap cleanup EXIT
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
-pids+=($!)
-export DISPLAY=$display
 # A French keyboard and locale, as in the classroom; Wine reads the layout
 # when it starts, and names the keys of é, è, ç and à only in a French locale.
 if ! locale -a | grep -qx fr_FR.utf8; then
-    sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
-    locale-gen >/dev/null
+    numerilo_as_root sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
+    numerilo_as_root locale-gen >/dev/null
 fi
 export LC_ALL=fr_FR.UTF-8
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# Xvfb takes a display no one else uses and writes its number once it
+# accepts clients. Without -noreset it resets when setxkbmap, its only
+# client, leaves, and the layout is back to US before Wine reads it.
+Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$displayfile" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.1; done
+[ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$displayfile")
 setxkbmap fr
+setxkbmap -query | grep -qx 'layout: *fr' || { echo "The French layout did not hold" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
 pids+=($!)
 # One Wine server for every test: each start then takes a fraction of a second.

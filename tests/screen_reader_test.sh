@@ -31,6 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' TERM INT HUP
+. "$(dirname "$0")/find_window.sh"
 # Waits up to 20 s for a command to succeed; up to a minute for what a
 # loaded machine makes slow.
 until_true() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
@@ -100,7 +101,7 @@ for attempt in 1 2 3; do
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$T/numerilo-$attempt.log" 2>&1 &
     numerilo=$!
     pids+=("$numerilo")
-    if [ "$attempt" -eq 1 ] && ! until_long xdotool search --name "^Numerilo \(Compteur\)" >/dev/null 2>&1; then
+    if [ "$attempt" -eq 1 ] && ! find_window 60 --name "^Numerilo \(Compteur\)" >/dev/null; then
         echo "FAIL: the window never showed"; explain; exit 1
     fi
     until_true heardWindow && break

@@ -2,22 +2,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, as a school's IT deploys it: installed with
 # /S into Program Files with the help text, a Start menu entry and an
-# uninstaller that is registered; updated while Numerilo runs (refused with
-# exit code 2, the installed files intact) and once it is closed (the class's
-# settings kept); then removed with /S, refused too while Numerilo runs.
+# uninstaller that is registered; installed again with /D= into a folder of the
+# school's choosing, which moves it there; updated while Numerilo runs (refused
+# with exit code 2, the installed files intact; the program's mutex open to
+# every account) and, silently, once it is closed (into the same folder, the
+# class's settings kept); then removed with /S, refused too while Numerilo
+# runs, leaving nothing of ours and the teacher's own file in the folder.
 # Run by scripts/windows.sh, with WINEPREFIX set, its Wine server running and
 # DISPLAY on its private X server.
 # Usage: windows_installer.sh SETUP.EXE
 set -uo pipefail
 setup=$1
-folder="$WINEPREFIX/drive_c/Program Files/Numerilo"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Numerilo/Numerilo.lnk"
+drive="$WINEPREFIX/drive_c"
+default="$drive/Program Files/Numerilo"
+# No space in the chosen folder: Wine quotes an argument with one, and NSIS
+# reads /D= and _?= only unquoted.
+chosen='C:\Ecole\Numerilo'
+folder="$drive/Ecole/Numerilo"
+mine="Mes nombres.txt"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Numerilo/Numerilo.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\numerilo'
 settings='HKCU\Software\Numerilo\Numerilo'
+# As CMakeLists.txt names it.
+mutex='Global\NumeriloOuvert'
 failed=0
 passed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 check() { if "$@"; then passed=$((passed + 1)); else fail "${message:-$*}"; fi; }
+work=$(mktemp -d)
 program=
 stop_program() {
     [ -n "$program" ] || return 0
@@ -25,50 +37,109 @@ stop_program() {
     wait "$program" 2>/dev/null
     program=
 }
-trap stop_program EXIT
+cleanup() {
+    stop_program
+    rm -rf "$work" "$drive/Ecole"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
+. "$(dirname "$0")/find_window.sh"
+# What an earlier run that failed may have left in Wine's prefix.
+wine reg delete "$key" /f >/dev/null 2>&1
+rm -rf "$default" "$drive/Ecole"
 
+echo "Installing as Wine's user $(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')"
 # Wine returns once the installer has ended.
 wine "$setup" /S
 check test "$?" -eq 0
 for file in Numerilo.exe Numerilo.txt Uninstall.exe; do
-    message="no $file in Program Files\\Numerilo" check test -f "$folder/$file"
+    message="no $file in Program Files\\Numerilo" check test -f "$default/$file"
 done
 message="no Start menu entry" check test -f "$menu"
 registered() { wine reg query "$key" 2>/dev/null | grep -q 'DisplayName.*Numerilo'; }
 message="no uninstaller registered" check registered
 wine reg add "$settings" /v colonnePas /t REG_SZ /d 3 /f >/dev/null 2>&1
 
+# Into the school's folder: the copy in Program Files goes, and the uninstall
+# entry names the new one.
+wine "$setup" /S "/D=$chosen"
+message="the install into $chosen failed" check test "$?" -eq 0
+for file in Numerilo.exe Numerilo.txt Uninstall.exe; do
+    message="no $file in $chosen" check test -f "$folder/$file"
+done
+message="Program Files\\Numerilo left after the install into $chosen" check test ! -e "$default"
+location() { wine reg query "$key" /v InstallLocation 2>/dev/null | grep -qF "$chosen"; }
+message="the uninstall entry does not name $chosen" check location
+message="no Start menu entry after the install into $chosen" check test -f "$menu"
+echo "A class's list" >"$folder/$mine"
+
 # Numerilo open, as a teacher leaves it: the installer and the uninstaller
 # wait for it, then give up and change nothing.
 wine "$folder/Numerilo.exe" &
 program=$!
-shown() { xdotool search --name 'Numerilo \(Compteur\)' >/dev/null 2>&1; }
-for _ in $(seq 300); do shown && break; sleep 0.1; done
+shown() { find_window 30 --name 'Numerilo \(Compteur\)' >/dev/null; }
 message="Numerilo did not start" check shown
-before=$(stat -c %Y "$folder/Numerilo.exe")
+# Every account may open the mutex to wait on it (SYNCHRONIZE): read back
+# from the running program by a small Windows program made here.
+cat >"$work/dacl.c" <<'C'
+#include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
+#include <stdio.h>
+/* Prints the access list of the mutex named in argv[1], in SDDL. */
+int main(int argc, char **argv)
+{
+    HANDLE mutex = argc > 1 ? OpenMutexA(READ_CONTROL, FALSE, argv[1]) : NULL;
+    PSECURITY_DESCRIPTOR descriptor = NULL;
+    char *text = NULL;
+    if (!mutex
+        || GetSecurityInfo(mutex, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, NULL, NULL, NULL, NULL,
+                           &descriptor) != ERROR_SUCCESS
+        || !ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor, SDDL_REVISION_1,
+                                                                 DACL_SECURITY_INFORMATION, &text, NULL))
+        return 1;
+    puts(text);
+    return 0;
+}
+C
+x86_64-w64-mingw32-gcc -Wall -Wextra -o "$work/dacl.exe" "$work/dacl.c" -ladvapi32
+dacl=$(wine "$work/dacl.exe" "$mutex" 2>/dev/null | tr -d '\r')
+message="the mutex's access list is '$dacl', not SYNCHRONIZE for everyone" check test "$dacl" = 'D:(A;;0x100000;;;WD)'
+# An installer that wrote a file would give it the build's date.
+touch -d 2001-01-01 "$folder/Numerilo.exe" "$folder/Numerilo.txt"
 wine "$setup" /S
 message="the installer did not refuse while Numerilo runs" check test "$?" -eq 2
-# In place (_?=), so that its exit code is its own and not its copy's. Wine
-# quotes an argument with a space, and NSIS reads _?= only unquoted: the
-# folder's short name has none.
-wine "$folder/Uninstall.exe" /S '_?=C:\PROGRA~1\Numerilo'
+# In place (_?=), so that its exit code is its own and not its copy's.
+wine "$folder/Uninstall.exe" /S "_?=$chosen"
 message="the uninstaller did not refuse while Numerilo runs" check test "$?" -eq 2
-message="files changed while Numerilo runs" check test "$(stat -c %Y "$folder/Numerilo.exe")" = "$before"
+unchanged() { [ "$(date -r "$folder/$1" +%F)" = 2001-01-01 ]; }
+for file in Numerilo.exe Numerilo.txt; do
+    message="$file changed while Numerilo runs" check unchanged "$file"
+done
 message="uninstaller gone while Numerilo runs" check test -f "$folder/Uninstall.exe"
 
-# Closed, the update goes through and the settings stay.
+# Closed, a silent update, told no folder, goes where the last install went,
+# and the settings stay.
 stop_program
+rm "$folder/Numerilo.txt"
 wine "$setup" /S
 message="the update failed once Numerilo was closed" check test "$?" -eq 0
+message="the update did not go to $chosen" check test -f "$folder/Numerilo.txt"
+message="the update went to Program Files" check test ! -e "$default"
+message="the uninstall entry does not name $chosen after the update" check location
 kept() { wine reg query "$settings" /v colonnePas 2>/dev/null | grep -q 'colonnePas.*3'; }
 message="settings lost by the update" check kept
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there to delete its
-# folder, so Wine returns before it has done: wait for it.
-for _ in $(seq 200); do [ -e "$folder/Numerilo.exe" ] || [ -e "$menu" ] || break; sleep 0.1; done
-message="Numerilo.exe left after uninstalling" check test ! -e "$folder/Numerilo.exe"
+# folder, so Wine returns before it has done: wait for its last step.
+for _ in $(seq 200); do registered || break; sleep 0.1; done
+left=$(cd "$folder" && ls -A | grep -vxF "$mine")
+message="left after uninstalling: $left" check test -z "$left"
+message="the teacher's $mine removed by the uninstaller" check test -f "$folder/$mine"
 message="Start menu entry left after uninstalling" check test ! -e "$menu"
+unregistered() { ! registered; }
+message="uninstaller still registered after uninstalling" check unregistered
 message="settings removed by the uninstaller" check kept
 
 echo "$passed passed, $failed failed"

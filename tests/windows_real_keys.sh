@@ -13,29 +13,47 @@ app=
 cleanup() { [ -z "$app" ] || kill "$app" 2>/dev/null; }
 trap cleanup EXIT
 trap 'exit 1' TERM INT HUP
+. "$(dirname "$0")/find_window.sh"
 
-# Starts the program afresh, types `keys` into it and takes a picture of the screen.
-typed() {
-    local name=$1
-    shift
-    wine "$exe" >/dev/null 2>&1 &
-    app=$!
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Numerilo \(Compteur\)' | head -n 1)
-    [ -n "$window" ] || { echo "FAIL: the window did not show"; exit 1; }
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key --delay 100 "$@"
-    # The last key's effect is drawn once the program has read every key:
-    # the picture is taken when two in a row agree.
-    local before=
+# Takes a picture of the screen into $out/$1.png once two in a row agree:
+# the program has drawn what it was given. Prints the picture's checksum.
+settled() {
+    local before= now
     for _ in $(seq 50); do
-        import -window root "$out/$name.png"
-        local now
-        now=$(md5sum <"$out/$name.png")
+        import -window root "$out/$1.png"
+        now=$(md5sum <"$out/$1.png")
         [ "$now" = "$before" ] && break
         before=$now
         sleep 0.2
     done
+    echo "$now"
+}
+
+# Starts the program afresh, types `keys` into it and takes a picture of the
+# screen. The first key must show on the screen and do the same twice as
+# once: e, which starts an entry afresh.
+typed() {
+    local name=$1 first=$2
+    shift 2
+    wine "$exe" >/dev/null 2>&1 &
+    app=$!
+    local window
+    window=$(find_window 60 --onlyvisible --name 'Numerilo \(Compteur\)') ||
+        { echo "FAIL: the window did not show"; exit 1; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    # Keys sent as the window shows can be lost: on a loaded machine 6 runs
+    # in 20 lost every key of one program. They wait until the window is
+    # drawn and still; should the first key still be lost, it is sent again
+    # until the picture shows that the program read it.
+    local shown tries
+    shown=$(settled "$name")
+    for tries in $(seq 10); do
+        xdotool key "$first"
+        [ "$(settled "$name")" = "$shown" ] || break
+    done
+    [ "$tries" -eq 1 ] || echo "$name: '$first' sent $tries times before the program showed it"
+    xdotool key --delay 100 "$@"
+    settled "$name" >/dev/null
     kill "$app"
     wait "$app" 2>/dev/null
     app=
