@@ -190,7 +190,7 @@ void PracticeSession::judged(QStringList& heard)
     if (serie_->etape() == Entrainement::Etape::Score) {
         endSeries();
         told += QLatin1Char(' ') + text(serie_->bilan());
-        spoken += " " + serie_->bilan();
+        spoken.append(" ").append(serie_->bilan());
     } else {
         showBand();
         told += QLatin1Char(' ') + text(serie_->suite());
