@@ -16,4 +16,10 @@ public:
     explicit Announcement(QWidget* window);
 
     void announce(const QString& text);
+
+private:
+    bool hasFocusWindow() const;
+    void show(const QString& text);
+
+    QString waiting_;
 };

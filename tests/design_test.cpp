@@ -36,6 +36,7 @@ private slots:
     void screenReaderHearsEachStep_data();
     void screenReaderHearsEachStep();
     void oneVoiceWithAScreenReader();
+    void announcementWaitsForTheFocus();
     void picturesAreSharpAtTheScreensDensity();
 };
 
@@ -399,6 +400,22 @@ void DesignTest::oneVoiceWithAScreenReader()
     type("+");
     QCOMPARE(said.size(), std::size_t(2));
     QCOMPARE(said.back().text, QString("huit"));
+}
+
+// Chosen from a menu, a question is announced once the window has the
+// focus back: a screen reader reading the window anew drops what came before.
+void DesignTest::announcementWaitsForTheFocus()
+{
+    QWidget* annonce = window->findChild<QWidget*>("annonce");
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    window->findChild<QAction*>("ExerciceChiffre1")->trigger();
+    QCOMPARE(annonce->accessibleName(), QString());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY2(annonce->accessibleName().startsWith("Question 1 sur 10. Dans "), qPrintable(annonce->accessibleName()));
 }
 
 void DesignTest::picturesAreSharpAtTheScreensDensity()

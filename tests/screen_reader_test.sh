@@ -145,6 +145,12 @@ check "7 indisponible" 7
 # have three digits at least).
 check "Écris en chiffres" t Down Return
 check "Non : la réponse est" e 1 Return
+# Stopped, with the partial score; then "chiffre des, nombre de", its
+# answer keyed digit by digit, and what comes next.
+check "Exercice arrêté : 0 bonne réponse sur 1." Escape
+check "quel est le" Escape t Down Down Down Return
+check "notification 4" 4
+check "Entrer un nombre : question suivante." Return
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
