@@ -65,6 +65,18 @@ constexpr bool isCountingButton(Button button)
         || button == Button::Retrancher;
 }
 
+// The ten digit keys, zero to neuf.
+constexpr bool isDigitButton(Button button)
+{
+    return button >= Button::zero && button <= Button::neuf;
+}
+
+// The digit '0' to '9' that a digit key types.
+constexpr char digitOf(Button button)
+{
+    return static_cast<char>('0' + (static_cast<int>(button) - static_cast<int>(Button::zero)));
+}
+
 // The counting button of the other direction in the same pair: Suivant and
 // Precedent, Ajouter and Retrancher.
 constexpr Button otherDirection(Button button)

@@ -220,6 +220,14 @@ std::int64_t Counter::valeur() const
     return value;
 }
 
+std::string Counter::chiffres() const
+{
+    std::string shown;
+    for (int p = kCellCount; p >= 1; --p)
+        shown += cellText(p);
+    return shown;
+}
+
 std::int64_t Counter::pas() const
 {
     std::int64_t step = 1;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace compteur {
@@ -70,6 +71,8 @@ public:
 
     // The number the cells show, leading zeros and all; 0 when empty.
     std::int64_t valeur() const;
+    // The cells' digits, highest position first: "" when empty, "007".
+    std::string chiffres() const;
 
 private:
     int colonnePas_ = 1;

@@ -11,16 +11,6 @@ namespace compteur {
 
 namespace {
 
-bool estChiffre(Button b)
-{
-    return b >= Button::zero && b <= Button::neuf;
-}
-
-char chiffreDe(Button b)
-{
-    return static_cast<char>('0' + (static_cast<int>(b) - static_cast<int>(Button::zero)));
-}
-
 // The answer field holds what the largest number's column can hold.
 constexpr std::size_t kSaisieMax = 9;
 
@@ -74,10 +64,10 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
         return Evenement::Rien;
     if (question().exercice == Exercice::Chiffre) {
         // The number stays in the cells: the answer has a field of its own.
-        if (estChiffre(bouton)) {
+        if (isDigitButton(bouton)) {
             if (saisie_.size() >= kSaisieMax)
                 return Evenement::Rien;
-            saisie_ += chiffreDe(bouton);
+            saisie_ += digitOf(bouton);
             return Evenement::Saisie;
         }
         if (bouton == Button::Raz) {
@@ -88,34 +78,36 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
             compteur_.setMessageLine(messages::EntrerUnNombreLigne);
             return Evenement::Rien;
         }
-        juger(std::stoll(saisie_));
-        return etape_ == Etape::Score ? Evenement::Score : Evenement::Verdict;
+        return juger(std::stoll(saisie_));
     }
     // A digit on the question's number, or on cells a refused Valider
     // fixed empty, starts the answer, as "Entrer un nombre" then that digit
     // would. Not on a whole answer that a tenth digit fixed: the digit is
     // dropped there, as always.
     const bool fixeParLaQuestion = compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.cellText(1).empty());
-    if (estChiffre(bouton) && fixeParLaQuestion)
+    if (isDigitButton(bouton) && fixeParLaQuestion)
         compteur_.RazClick();
-    if (bouton == Button::Raz || estChiffre(bouton))
+    if (bouton == Button::Raz || isDigitButton(bouton))
         nombreDeLaQuestion_ = false;
     press(compteur_, bouton);
     // Valider on empty cells is refused by the counter, as always.
     if (bouton != Button::Valider || compteur_.cellText(1).empty())
         return Evenement::Rien;
-    juger(compteur_.valeur());
-    return etape_ == Etape::Score ? Evenement::Score : Evenement::Verdict;
+    return juger(compteur_.valeur());
 }
 
-void Entrainement::juger(std::int64_t reponse)
+Entrainement::Evenement Entrainement::juger(std::int64_t reponse)
 {
     derniereReponse_ = reponse;
-    derniereJuste_ = reponse == question().reponse;
-    bonnes_ += derniereJuste_ ? 1 : 0;
+    bonnes_ += derniereJuste() ? 1 : 0;
     ++repondues_;
-    compteur_.setMessageLine(verdict(derniereJuste_, question().reponse));
-    etape_ = index_ + 1 == questions_.size() ? Etape::Score : Etape::Verdict;
+    compteur_.setMessageLine(verdict(derniereJuste(), question().reponse));
+    if (index_ + 1 == questions_.size()) {
+        etape_ = Etape::Score;
+        return Evenement::Score;
+    }
+    etape_ = Etape::Verdict;
+    return Evenement::Verdict;
 }
 
 void Entrainement::arreter()
@@ -131,7 +123,7 @@ std::optional<bool> Entrainement::etatImpose(Button bouton) const
     if (isCountingButton(bouton))
         return false;
     const bool attend = etape_ == Etape::Reponse;
-    if (estChiffre(bouton))
+    if (isDigitButton(bouton))
         return attend;
     if (bouton != Button::Valider)
         return std::nullopt;

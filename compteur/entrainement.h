@@ -50,7 +50,7 @@ public:
     int numero() const { return static_cast<int>(index_) + 1; }
     int bonnes() const { return bonnes_; }
     int repondues() const { return repondues_; }
-    bool derniereJuste() const { return derniereJuste_; }
+    bool derniereJuste() const { return derniereReponse_ == question().reponse; }
     // The last answer judged.
     std::int64_t derniereReponse() const { return derniereReponse_; }
     // "Chiffre des, nombre de": the answer typed so far, digits only.
@@ -73,7 +73,7 @@ public:
 
 private:
     void poser();
-    void juger(std::int64_t reponse);
+    Evenement juger(std::int64_t reponse);
 
     Counter& compteur_;
     std::vector<Question> questions_;
@@ -81,7 +81,6 @@ private:
     Etape etape_ = Etape::Reponse;
     int bonnes_ = 0;
     int repondues_ = 0;
-    bool derniereJuste_ = false;
     std::int64_t derniereReponse_ = -1;
     std::string saisie_;
     // The cells still show the question's number, fixed.

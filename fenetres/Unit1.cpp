@@ -194,10 +194,11 @@ void TCompteur::pressed(Button b)
         // What a screen reader says: the digit keyed, the number after a
         // validation or a step. After the focus has moved, so that it is
         // said after the focused button, not cut by it.
-        if (b >= Button::zero && b <= Button::neuf && shownNumber() != number)
-            heard << cells_[1]->text();
-        if (b == Button::Valider || (compteur::isCountingButton(b) && shownNumber() != number))
-            heard << (shownNumber().isEmpty() ? QStringLiteral("Aucun nombre affiché") : shownNumber());
+        const QString now = shownNumber();
+        if (compteur::isDigitButton(b) && now != number)
+            heard << QChar::fromLatin1(compteur::digitOf(b));
+        if (b == Button::Valider || (compteur::isCountingButton(b) && now != number))
+            heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
     // And the message line when it gains a new text the series did not tell.
     if ((!practising || heard.isEmpty()) && !messagevalid->text().isEmpty() && messagevalid->text() != message)
@@ -209,10 +210,7 @@ void TCompteur::pressed(Button b)
 // The number as the cells show it, in groups of three: "7 682 346".
 QString TCompteur::shownNumber() const
 {
-    QString digits;
-    for (int p = compteur::kCellCount; p >= 1; --p)
-        digits += cells_[static_cast<std::size_t>(p)]->text();
-    return groupedByThree(digits);
+    return groupedByThree(QString::fromStdString(chiffres()));
 }
 
 void TCompteur::resizeEvent(QResizeEvent* event)

@@ -12,7 +12,6 @@
 #include "voice.h"
 
 #include <QStandardPaths>
-#include <QStringList>
 
 #include <libspeechd.h>
 

@@ -132,10 +132,10 @@ bool PracticeSession::press(compteur::Button button, QStringList& heard)
     if (!running())
         return false;
     auto event = Entrainement::Evenement::Rien;
-    const std::string before = shownDigits();
+    const std::string before = counter_.chiffres();
     reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
     // A digit the cells dropped is not told.
-    if (event != Entrainement::Evenement::Rien || shownDigits() != before)
+    if (event != Entrainement::Evenement::Rien || counter_.chiffres() != before)
         react(event, button, heard);
     else
         showEntries();
@@ -145,8 +145,8 @@ bool PracticeSession::press(compteur::Button button, QStringList& heard)
 void PracticeSession::react(Entrainement::Evenement event, compteur::Button button, QStringList& heard)
 {
     const ReadingSettings& s = reading_.settings();
-    const bool digit = button >= compteur::Button::zero && button <= compteur::Button::neuf;
-    const QString keyed = QString::number(static_cast<int>(button) - static_cast<int>(compteur::Button::zero));
+    const bool digit = compteur::isDigitButton(button);
+    const QString keyed = QChar::fromLatin1(compteur::digitOf(button));
     switch (event) {
     case Entrainement::Evenement::Question:
         showBand();
@@ -250,14 +250,6 @@ void PracticeSession::endSeries()
     showBand();
     showEntries();
     buttonsChanged_();
-}
-
-std::string PracticeSession::shownDigits() const
-{
-    std::string digits;
-    for (int p = compteur::kCellCount; p >= 1; --p)
-        digits += counter_.cellText(p);
-    return digits;
 }
 
 std::optional<bool> PracticeSession::imposed(compteur::Button button) const

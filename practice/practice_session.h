@@ -65,7 +65,6 @@ private:
     void finishCorrection();
     void endSeries();
     void say(const std::string& utf8);
-    std::string shownDigits() const;
 
     PanelLayout& layout_;
     NumberReading& reading_;

@@ -163,12 +163,7 @@ void NumberReading::change(const std::function<void()>& change, Marks marks)
 
 void NumberReading::afterChange(Marks marks)
 {
-    std::int64_t number = -1;
-    if (counter_.nombrevalide == 1 && !cells_[1]->text().isEmpty()) {
-        number = 0;
-        for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
-            number = number * 10 + cells_[static_cast<std::size_t>(p)]->text().toInt();
-    }
+    const std::int64_t number = counter_.nombrevalide == 1 && !cells_[1]->text().isEmpty() ? counter_.valeur() : -1;
     number_ = number;
     descriptions_->describe(practising_ ? -1 : number);
     refreshBands();

@@ -37,13 +37,7 @@ public:
     bool isEnabled(Button button) const { return enabled[index(button)]; }
 
     // The register as it reads, highest position first: "" when empty, "007".
-    std::string display() const
-    {
-        std::string shown;
-        for (int p = kCellCount; p >= 1; --p)
-            shown += cells[static_cast<std::size_t>(p)];
-        return shown;
-    }
+    std::string display() const { return chiffres(); }
 
     static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
 
