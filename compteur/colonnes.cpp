@@ -15,7 +15,12 @@ struct NomDeColonne {
     const char* pluriel;
     const char* classe;
 };
-constexpr std::array<NomDeColonne, 9> kColonnes = {{
+// From the millièmes (rang -3) up.
+constexpr int kPlusPetitRang = -3;
+constexpr std::array<NomDeColonne, 12> kColonnes = {{
+    {"millième", "millièmes", ""},
+    {"centième", "centièmes", ""},
+    {"dixième", "dixièmes", ""},
     {"unité", "unités", ""},
     {"dizaine", "dizaines", ""},
     {"centaine", "centaines", ""},
@@ -29,16 +34,17 @@ constexpr std::array<NomDeColonne, 9> kColonnes = {{
 
 } // namespace
 
-std::string nomDeColonne(int position, bool pluriel)
+std::string nomDuRang(int rang, bool pluriel)
 {
-    assert(position >= 1 && position <= static_cast<int>(kColonnes.size()));
-    const NomDeColonne& nom = kColonnes[static_cast<std::size_t>(position - 1)];
+    const int index = rang - kPlusPetitRang;
+    assert(index >= 0 && index < static_cast<int>(kColonnes.size()));
+    const NomDeColonne& nom = kColonnes[static_cast<std::size_t>(index)];
     return std::string(pluriel ? nom.pluriel : nom.singulier) + nom.classe;
 }
 
-std::string deColonne(int position)
+std::string deRang(int rang)
 {
-    const std::string nom = nomDeColonne(position, true);
+    const std::string nom = nomDuRang(rang, true);
     return (nom[0] == 'u' ? "d'" : "de ") + nom;
 }
 
