@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sixteen buttons' roles, each described once: the keyboard finds them,
+// The buttons' roles, each described once: the keyboard finds them,
 // the window and the in-memory panel start from this table. How they look
 // and where they stand is the window's (layout/panel_design.h).
 #pragma once
@@ -16,7 +16,7 @@ struct ButtonInfo {
     const char* name; // the control's objectName
     bool enabledAtStart;
     // Characters of the keys that press it without Alt: digits, lower-case
-    // letters, '+', '-', and '\r' for Return and Enter.
+    // letters, '+', '-', ',', '.', and '\r' for Return and Enter.
     const char* keys;
     void (Counter::*handler)();
 };
@@ -39,6 +39,7 @@ inline constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
     {Button::Ajouter, "Ajouter", true, "a+", &Counter::AjouterClick},
     {Button::Precedent, "Precedent", true, "p", &Counter::PrecedentClick},
     {Button::Retrancher, "Retrancher", true, "r-", &Counter::RetrancherClick},
+    {Button::virgule, "virgule", false, ",.", &Counter::virguleClick},
 }};
 
 constexpr const ButtonInfo& info(Button button)
@@ -120,6 +121,6 @@ constexpr bool digitKeysFollowTheirDigit()
 static_assert(detail::tableFollowsEnum(), "kButtons must list the buttons in the enum's order");
 // Counter::setDigitKeysEnabled walks zero to neuf.
 static_assert(detail::digitKeysFollowTheirDigit(), "the digit keys must run zero to neuf");
-static_assert(static_cast<int>(Button::Retrancher) + 1 == kButtonCount);
+static_assert(static_cast<int>(Button::virgule) + 1 == kButtonCount);
 
 } // namespace compteur

@@ -15,6 +15,18 @@ std::string_view digitText(int value)
     return kDigits.substr(static_cast<std::size_t>(value), 1);
 }
 
+// 999 999 999, or 999 999,999 in thousandths.
+constexpr std::int64_t kPlafond = 999'999'999;
+
+// The unit of the cell at `position`, in units of the lowest cell.
+std::int64_t puissance(int position)
+{
+    std::int64_t unit = 1;
+    for (int p = 1; p < position; ++p)
+        unit *= 10;
+    return unit;
+}
+
 bool significant(const std::string& text)
 {
     return !text.empty() && text != "0";
@@ -50,15 +62,19 @@ void Counter::setColonnePas(int column)
     setButtonEnabled(Button::Retrancher, buttonEnabled(Button::Precedent));
 }
 
-bool Counter::registerZero() const
+void Counter::setDecimaux(bool on)
 {
-    return cellText(1) == "0" && cellText(2).empty();
+    decimaux_ = on;
+    RazClick();
 }
 
-bool Counter::allNines() const
+bool Counter::registerZero() const
 {
-    for (int p = 1; p <= kCellCount; ++p) {
-        if (cellText(p) != "9")
+    const int unites = positionUnites();
+    if (cellText(unites) != "0" || !cellText(unites + 1).empty())
+        return false;
+    for (int p = 1; p < unites; ++p) {
+        if (!cellText(p).empty())
             return false;
     }
     return true;
@@ -66,10 +82,11 @@ bool Counter::allNines() const
 
 void Counter::EffacerZerosSP()
 {
-    // Blank everything above the highest significant cell; position 1 stays,
-    // so a register of zeros keeps its single "0".
-    int highest = 1;
-    for (int p = kCellCount; p >= 2; --p) {
+    // Blank everything above the highest significant cell; the units' cell
+    // stays, so a register of zeros keeps its single "0".
+    const int unites = positionUnites();
+    int highest = unites;
+    for (int p = kCellCount; p > unites; --p) {
         if (significant(cellText(p))) {
             highest = p;
             break;
@@ -82,6 +99,7 @@ void Counter::EffacerZerosSP()
 void Counter::RazClick()
 {
     nombrevalide = 0;
+    virgule_ = false;
     setStepDownEnabled(false);
     setStepUpEnabled(false);
     setButtonEnabled(Button::Valider, true);
@@ -89,24 +107,49 @@ void Counter::RazClick()
     for (int p = 1; p <= kCellCount; ++p)
         setCellText(p, "");
     setDigitKeysEnabled(true);
+    setButtonEnabled(Button::virgule, decimaux_);
 }
 
 void Counter::keyDigit(char digit)
 {
-    // A tenth digit is dropped, and fixes the number as it stands.
-    if (registerFull()) {
+    // After the comma, each digit takes the next column down.
+    int free = 0;
+    if (virgule_) {
+        free = kDecimales;
+        while (free >= 1 && !cellText(free).empty())
+            --free;
+    }
+    // A digit past the last cell, a tenth whole digit (seventh for decimal
+    // numbers) or a fourth after the comma, is dropped, and fixes the
+    // number as it stands.
+    if (virgule_ ? free == 0 : registerFull()) {
         nombrevalide = 1;
         return;
     }
     if (nombrevalide != 0)
         return;
-    int used = 0;
-    while (used < kCellCount && !cellText(used + 1).empty())
-        ++used;
+    if (virgule_) {
+        setCellText(free, std::string_view(&digit, 1));
+        return;
+    }
+    const int unites = positionUnites();
+    int top = unites;
+    while (top <= kCellCount && !cellText(top).empty())
+        ++top;
     // Highest first, so that no digit is overwritten before it is copied.
-    for (int p = used; p >= 1; --p)
+    for (int p = top - 1; p >= unites; --p)
         setCellText(p + 1, cellText(p));
-    setCellText(1, std::string_view(&digit, 1));
+    setCellText(unites, std::string_view(&digit, 1));
+}
+
+void Counter::virguleClick()
+{
+    if (!decimaux_ || virgule_ || nombrevalide != 0)
+        return;
+    virgule_ = true;
+    setButtonEnabled(Button::virgule, false);
+    if (registerEmpty())
+        setCellText(positionUnites(), "0");
 }
 
 void Counter::ValiderClick()
@@ -128,6 +171,7 @@ void Counter::ValiderClick()
     EffacerZerosSP();
     nombrevalide = 1;
     setDigitKeysEnabled(false);
+    setButtonEnabled(Button::virgule, false);
 }
 
 bool Counter::refuseEmptyRegister()
@@ -167,46 +211,83 @@ void Counter::carryFrom(int position)
     }
 }
 
-void Counter::SuivantSP()
+void Counter::fillZerosTo(int position)
+{
+    int lowest = 1;
+    while (lowest < kCellCount && cellText(lowest).empty())
+        ++lowest;
+    int highest = kCellCount;
+    while (highest > 1 && cellText(highest).empty())
+        --highest;
+    for (int p = std::min(position, lowest); p <= std::max(position, highest); ++p) {
+        if (cellText(p).empty())
+            setCellText(p, "0");
+    }
+}
+
+void Counter::stepUp(int position, Button button)
 {
     if (refuseEmptyRegister() || refuseNotValidated())
         return;
-    if (allNines()) {
-        setStepUpEnabled(false);
+    if (valeur() + puissance(position) > kPlafond) {
+        setButtonEnabled(button, false);
+        // A step of one unit refused, a step as large cannot be made either.
+        if (button == Button::Suivant && colonnePas_ >= position)
+            setButtonEnabled(Button::Ajouter, false);
         showPopup(messages::ImpossibleAugmenter);
         return;
     }
     setStepDownEnabled(true);
-    carryFrom(1);
+    fillZerosTo(position);
+    carryFrom(position);
 }
 
-void Counter::RetrancherSP()
+void Counter::stepDown(int position, Button button)
 {
     if (refuseEmptyRegister())
         return;
     setStepUpEnabled(true);
-    if (nombrevalide == 1) {
-        // The borrow ends on the lowest significant cell. When there is none
-        // (0, or a full register of zeros fixed by a tenth digit) the number
-        // is zero: refuse, and leave every cell as it is.
-        int p = 1;
-        while (p <= kCellCount && cellText(p) == "0")
-            ++p;
-        const std::string lowest = p <= kCellCount ? cellText(p) : std::string();
-        if (lowest.empty()) {
-            setStepDownEnabled(false);
-            showPopup(messages::ImpossibleDiminuer);
-        } else {
-            for (int q = 1; q < p; ++q)
-                setCellText(q, "9");
-            setCellText(p, digitText(lowest[0] - '0' - 1));
-        }
-    } else {
+    if (nombrevalide != 1) {
         setStepUpEnabled(false);
         setStepDownEnabled(false);
         setMessageLine(messages::ValiderLeNombre);
+    } else if (valeur() < puissance(position)) {
+        // 0, a full register of zeros fixed by a tenth digit, or less than
+        // the step: every cell stays as it is.
+        setButtonEnabled(button, false);
+        if (button == Button::Precedent && colonnePas_ >= position)
+            setButtonEnabled(Button::Retrancher, false);
+        showPopup(messages::ImpossibleDiminuer);
+    } else {
+        // At least the step, so a significant cell stands at or above
+        // `position`, and the borrow ends there: 45 − 0,01 is 44,99.
+        fillZerosTo(position);
+        int p = position;
+        while (cellText(p) == "0")
+            setCellText(p++, "9");
+        setCellText(p, digitText(cellText(p)[0] - '0' - 1));
     }
     EffacerZerosSP();
+}
+
+void Counter::SuivantSP()
+{
+    stepUp(positionUnites(), Button::Suivant);
+}
+
+void Counter::RetrancherSP()
+{
+    stepDown(positionUnites(), Button::Precedent);
+}
+
+void Counter::AjouterPasSP()
+{
+    stepUp(colonnePas_, Button::Ajouter);
+}
+
+void Counter::RetrancherPasSP()
+{
+    stepDown(colonnePas_, Button::Retrancher);
 }
 
 std::int64_t Counter::valeur() const
@@ -214,71 +295,29 @@ std::int64_t Counter::valeur() const
     std::int64_t value = 0;
     for (int p = kCellCount; p >= 1; --p) {
         const std::string text = cellText(p);
-        if (!text.empty())
-            value = value * 10 + (text[0] - '0');
+        value = value * 10 + (text.empty() ? 0 : text[0] - '0');
     }
     return value;
+}
+
+NombreDecimal Counter::nombreDecimal() const
+{
+    int written = 0;
+    while (decimaux_ && written < kDecimales && !cellText(kDecimales - written).empty())
+        ++written;
+    return {decimaux_ ? valeur() : valeur() * 1000, written};
 }
 
 std::string Counter::chiffres() const
 {
     std::string shown;
-    for (int p = kCellCount; p >= 1; --p)
-        shown += cellText(p);
+    for (int p = kCellCount; p >= 1; --p) {
+        const std::string text = cellText(p);
+        if (decimaux_ && p == kDecimales && !text.empty())
+            shown += ',';
+        shown += text;
+    }
     return shown;
-}
-
-std::int64_t Counter::pas() const
-{
-    std::int64_t step = 1;
-    for (int p = 1; p < colonnePas_; ++p)
-        step *= 10;
-    return step;
-}
-
-void Counter::AjouterPasSP()
-{
-    if (refuseEmptyRegister() || refuseNotValidated())
-        return;
-    if (valeur() + pas() > 999'999'999) {
-        // Suivant may still step by one.
-        setButtonEnabled(Button::Ajouter, false);
-        showPopup(messages::ImpossibleAugmenter);
-        return;
-    }
-    setStepDownEnabled(true);
-    // The columns below the step's show their 0: 5 + 100 is 105.
-    for (int p = 1; p < colonnePas_; ++p) {
-        if (cellText(p).empty())
-            setCellText(p, "0");
-    }
-    carryFrom(colonnePas_);
-}
-
-void Counter::RetrancherPasSP()
-{
-    if (refuseEmptyRegister())
-        return;
-    setStepUpEnabled(true);
-    if (nombrevalide == 1) {
-        if (valeur() < pas()) {
-            // Precedent may still step by one.
-            setButtonEnabled(Button::Retrancher, false);
-            showPopup(messages::ImpossibleDiminuer);
-        } else {
-            // At least the step, so a significant cell stands at or above
-            // the step's column, and the borrow ends there.
-            int p = colonnePas_;
-            while (cellText(p) == "0")
-                setCellText(p++, "9");
-            setCellText(p, digitText(cellText(p)[0] - '0' - 1));
-        }
-    } else {
-        setStepUpEnabled(false);
-        setStepDownEnabled(false);
-        setMessageLine(messages::ValiderLeNombre);
-    }
-    EffacerZerosSP();
 }
 
 } // namespace compteur

@@ -4,6 +4,7 @@
 // Panel operations, so a window or an in-memory panel can carry it.
 #pragma once
 
+#include "compteur/nombre_decimal.h"
 #include "compteur/panel.h"
 
 #include <array>
@@ -31,9 +32,16 @@ class Counter : public Panel {
 public:
     // 0 while a number is open for keying, 1 once it is fixed.
     std::int32_t nombrevalide = 0;
-    // The column whose unit Ajouter and Retrancher add and take, 1 (the
-    // units) to kCellCount; the step is 10 to the power colonnePas - 1.
-    // Suivant and Precedent always step by one.
+    // Whole numbers, or decimal numbers with kDecimales columns after the
+    // comma in the lowest cells. A change empties the cells as RazClick does.
+    bool decimaux() const { return decimaux_; }
+    void setDecimaux(bool on);
+    // The cell of the units: 1, or kDecimales + 1 for decimal numbers.
+    int positionUnites() const { return decimaux_ ? kDecimales + 1 : 1; }
+
+    // The cell whose unit Ajouter and Retrancher add and take, 1 to
+    // kCellCount; for whole numbers the step is 10 to the power
+    // colonnePas - 1. Suivant and Precedent always step by one unit.
     int colonnePas() const { return colonnePas_; }
     // Kept within 1 to kCellCount. A refusal belonged to the old step: on a
     // change, Ajouter takes Suivant's state and Retrancher Precedent's, and
@@ -52,11 +60,14 @@ public:
     void huitClick() { keyDigit('8'); }
     void neufClick() { keyDigit('9'); }
     void ValiderClick();
+    // Digits keyed after it go to the tenths, hundredths, thousandths in
+    // turn; first, it writes the units' 0.
+    void virguleClick();
 
     void SuivantClick() { SuivantSP(); }
-    void AjouterClick() { colonnePas_ == 1 ? SuivantSP() : AjouterPasSP(); }
+    void AjouterClick() { colonnePas_ == positionUnites() ? SuivantSP() : AjouterPasSP(); }
     void PrecedentClick() { RetrancherSP(); }
-    void RetrancherClick() { colonnePas_ == 1 ? RetrancherSP() : RetrancherPasSP(); }
+    void RetrancherClick() { colonnePas_ == positionUnites() ? RetrancherSP() : RetrancherPasSP(); }
 
     void SuivantSP();
     void RetrancherSP();
@@ -69,28 +80,40 @@ public:
     // The shared routine of the ten digit keys; digit is '0' to '9'.
     void keyDigit(char digit);
 
-    // The number the cells show, leading zeros and all; 0 when empty.
+    // The number the cells show, in units of the lowest cell (thousandths
+    // for decimal numbers); 0 when empty.
     std::int64_t valeur() const;
-    // The cells' digits, highest position first: "" when empty, "007".
+    // The same with the digits written after the comma; a whole number
+    // has none.
+    NombreDecimal nombreDecimal() const;
+    // The cells' digits, highest position first, the comma before any
+    // digit after it: "" when empty, "007", "45,20".
     std::string chiffres() const;
 
 private:
     int colonnePas_ = 1;
+    bool decimaux_ = false;
+    // While keying: the comma has been typed.
+    bool virgule_ = false;
 
     void setDigitKeysEnabled(bool enabled);
     void setStepUpEnabled(bool enabled);
     void setStepDownEnabled(bool enabled);
-    bool registerEmpty() const { return cellText(1).empty(); }
+    bool registerEmpty() const { return cellText(positionUnites()).empty(); }
     bool registerZero() const;
     bool registerFull() const { return !cellText(kCellCount).empty(); }
-    bool allNines() const;
     // The counting routines refuse an empty register, and a step up a number
     // not validated, the same way; true when they refused.
     bool refuseEmptyRegister();
     bool refuseNotValidated();
     // Adds one to the cell at `position`, carrying into the cells above.
     void carryFrom(int position);
-    std::int64_t pas() const;
+    // Writes 0 in the empty cells between the shown digits and `position`:
+    // 5 + 100 is 105, 45,2 + 0,001 is 45,201.
+    void fillZerosTo(int position);
+    // Adds or takes one at `position`; a refusal greys `button`.
+    void stepUp(int position, Button button);
+    void stepDown(int position, Button button);
 };
 
 } // namespace compteur

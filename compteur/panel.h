@@ -9,17 +9,21 @@
 
 namespace compteur {
 
-// The sixteen buttons whose enabled flag is part of the counter's state.
+// The buttons whose enabled flag is part of the counter's state; the comma
+// is shown for decimal numbers only.
 enum class Button {
     Raz,
     zero, un, deux, trois, quatre, cinq, six, sept, huit, neuf,
     Valider,
     Suivant, Ajouter,
     Precedent, Retrancher,
+    virgule,
 };
-inline constexpr int kButtonCount = 16;
+inline constexpr int kButtonCount = 17;
 
-// Cells are numbered by position from the right: 1 is Unites, 9 Cdemillions.
+// Cells are numbered by position from the right: for whole numbers 1 is
+// Unites and 9 Cdemillions; for decimal numbers 1 is the thousandths and 4
+// the units.
 inline constexpr int kCellCount = 9;
 
 class Panel {

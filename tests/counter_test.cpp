@@ -17,7 +17,7 @@ namespace msg = messages;
 
 // Events by the buttons' accelerator keys: e Raz ("&Entrer un nombre"),
 // 0-9 the digit keys, v Valider, s Suivant, a Ajouter, p Precedent,
-// r Retrancher.
+// r Retrancher, ',' the comma.
 Button buttonFor(char key)
 {
     switch (key) {
@@ -27,6 +27,7 @@ Button buttonFor(char key)
     case 'a': return Button::Ajouter;
     case 'p': return Button::Precedent;
     case 'r': return Button::Retrancher;
+    case ',': return Button::virgule;
     default:
         if (key < '0' || key > '9')
             ADD_FAILURE() << "no button for key '" << key << "'";
@@ -359,6 +360,131 @@ TEST(Counting, StepUpAndDownRoundTripsAcrossEveryCarry)
         ASSERT_EQ(counter.display(), std::to_string(n));
     }
     EXPECT_TRUE(counter.popups.empty());
+}
+
+// Decimal numbers: the number keyed with its comma, in the same cells.
+struct DecimalKeying {
+    const char* keys;
+    const char* display;
+    int nombrevalide;
+    bool comma; // the comma key's flag
+    bool stepDown;
+};
+
+// clang-format off
+const DecimalKeying kDecimalKeying[] = {
+    {"e",          "",        0, true,  false},
+    // A comma first writes the units' 0.
+    {"e,5",        "0,5",     0, false, false},
+    {"e45,",       "45",      0, false, false},
+    {"e45,v",      "45",      1, false, true},
+    {"e45,2v",     "45,2",    1, false, true},
+    {"e045,20",    "045,20",  0, false, false},
+    {"e045,20v",   "45,20",   1, false, true},
+    {"e00,5v",     "0,5",     1, false, true},
+    // A fourth digit after the comma, or a seventh before it, is dropped
+    // and fixes the number, as a tenth whole digit does.
+    {"e1,2345",    "1,234",   1, false, false},
+    {"e1,2345v",   "1,234",   1, false, true},
+    {"e1234567",   "123456",  1, true,  false},
+    {"e1234567,8", "123456",  1, true,  false},
+    // A second comma does nothing.
+    {"e12,3,4",    "12,34",   0, false, false},
+    // 0 and 0, are the zero case; 0,00 is not, as 00 is not.
+    {"e,v",        "0",       1, false, false},
+    {"e0v",        "0",       1, false, false},
+    {"e,00v",      "0,00",    1, false, true},
+    // Validated: the comma is off and does nothing.
+    {"e5v,",       "5",       1, false, true},
+    {"e5v,e",      "",        0, true,  false},
+};
+// clang-format on
+
+TEST(DecimalNumbers, KeyedWithTheirComma)
+{
+    for (const DecimalKeying& c : kDecimalKeying) {
+        MemoryCounter counter;
+        counter.setDecimaux(true);
+        run(counter, c.keys);
+        EXPECT_EQ(counter.display(), c.display) << c.keys;
+        EXPECT_EQ(counter.nombrevalide, c.nombrevalide) << c.keys;
+        EXPECT_EQ(counter.isEnabled(Button::virgule), c.comma) << c.keys;
+        EXPECT_EQ(counter.isEnabled(Button::Precedent), c.stepDown) << c.keys;
+        EXPECT_TRUE(counter.popups.empty()) << c.keys;
+    }
+}
+
+TEST(DecimalNumbers, TheModeEmptiesTheCellsAsRazDoes)
+{
+    MemoryCounter counter;
+    run(counter, "e12v");
+    counter.setDecimaux(true);
+    MemoryCounter raz;
+    raz.setDecimaux(true);
+    run(raz, "e");
+    EXPECT_EQ(counter.display(), "");
+    EXPECT_EQ(counter.enabled, raz.enabled);
+    EXPECT_EQ(counter.messageLine, msg::EntrerEtValider);
+    EXPECT_EQ(counter.nombrevalide, 0);
+    counter.setDecimaux(false);
+    EXPECT_FALSE(counter.isEnabled(Button::virgule));
+    // Whole numbers have no comma: its handler does nothing.
+    run(counter, "4,5");
+    EXPECT_EQ(counter.display(), "45");
+}
+
+// Steps across the comma, cell by cell: the column is the step's cell, 1 the
+// thousandths, 4 the units.
+// clang-format off
+const StepCase kDecimalSteps[] = {
+    {"0,999",      1, "a", "1,000",      kAllOn, {}},
+    {"9,99",       2, "a", "10,00",      kAllOn, {}},
+    {"10",         1, "r", "9,999",      kAllOn, {}},
+    {"1000",       3, "r", "999,9",      kAllOn, {}},
+    {"45",         2, "r", "44,99",      kAllOn, {}},
+    // What a step shows: down to the finer of the shown digits and the step.
+    {"45,2",       2, "a", "45,21",      kAllOn, {}},
+    {"45,29",      2, "a", "45,30",      kAllOn, {}},
+    {"45,2",       1, "a", "45,201",     kAllOn, {}},
+    {"45,2",       4, "a", "46,2",       kAllOn, {}},
+    {"45,2",       3, "s", "46,2",       kAllOn, {}},
+    {"0,5",        6, "a", "100,5",      kAllOn, {}},
+    {"0,001",      1, "r", "0,000",      kAllOn, {}},
+    {"1,5",        4, "p", "0,5",        kAllOn, {}},
+    // The ceiling 999 999,999: a step of one unit refused greys Ajouter
+    // too when its step is not smaller; a smaller step may still be made.
+    {"999999,999", 4, "a", "999999,999", {false, false, true, true}, {msg::ImpossibleAugmenter}},
+    {"999999,5",   3, "s", "999999,5",   {false, true, true, true}, {msg::ImpossibleAugmenter}},
+    {"999999,5",   3, "sa", "999999,6",  {false, true, true, true}, {msg::ImpossibleAugmenter}},
+    {"999999,999", 1, "a", "999999,999", {true, false, true, true}, {msg::ImpossibleAugmenter}},
+    {"999999",     5, "a", "999999",     {true, false, true, true}, {msg::ImpossibleAugmenter}},
+    // The floor 0.
+    {"0,5",        3, "p", "0,5",        {true, true, false, true}, {msg::ImpossibleDiminuer}},
+    {"0,5",        3, "pr", "0,4",       {true, true, false, true}, {msg::ImpossibleDiminuer}},
+    {"0,05",       3, "r", "0,05",       {true, true, true, false}, {msg::ImpossibleDiminuer}},
+    {"0",          1, "r", "0",          {true, true, false, false}, {msg::ImpossibleDiminuer}},
+};
+// clang-format on
+
+TEST(DecimalNumbers, StepsCarryAndBorrowAcrossTheComma)
+{
+    for (const StepCase& c : kDecimalSteps) {
+        MemoryCounter counter;
+        counter.setDecimaux(true);
+        run(counter, std::string("e") + c.number + "v");
+        counter.setColonnePas(c.column);
+        run(counter, c.keys);
+        const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + ", " + c.keys;
+        EXPECT_EQ(counter.display(), c.display) << what;
+        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
+                                          counter.isEnabled(Button::Precedent),
+                                          counter.isEnabled(Button::Retrancher)};
+        EXPECT_EQ(enabled, c.enabled) << what;
+        std::vector<std::string_view> shown;
+        for (const MemoryCounter::Popup& p : counter.popups)
+            shown.push_back(p.text);
+        EXPECT_EQ(shown, c.popups) << what;
+    }
 }
 
 } // namespace

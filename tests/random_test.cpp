@@ -15,7 +15,7 @@
 namespace {
 
 std::uint64_t gSeed = 20261215;
-long gEvents = 1'000'000; // for each of the two variants
+long gEvents = 1'000'000; // for each of the four variants
 
 using namespace compteur;
 
@@ -28,7 +28,7 @@ Button randomButton(std::mt19937_64& rng)
         {Button::trois, 1}, {Button::quatre, 1},  {Button::cinq, 1},    {Button::six, 1},
         {Button::sept, 1},  {Button::huit, 2},    {Button::neuf, 6},    {Button::Valider, 3},
         {Button::Suivant, 12}, {Button::Ajouter, 12}, {Button::Precedent, 12},
-        {Button::Retrancher, 12},
+        {Button::Retrancher, 12}, {Button::virgule, 3},
     };
     static const int total = [] {
         int sum = 0;
@@ -45,21 +45,26 @@ Button randomButton(std::mt19937_64& rng)
     return Button::Raz;
 }
 
-void runRandom(bool onlyEnabled)
+void runRandom(bool onlyEnabled, bool decimal)
 {
-    std::mt19937_64 rng(gSeed + (onlyEnabled ? 0 : 1));
+    std::mt19937_64 rng(gSeed + (onlyEnabled ? 0 : 1) + (decimal ? 2 : 0));
     MemoryCounter counter;
     Reference reference;
+    if (decimal) {
+        counter.setDecimaux(true);
+        reference.setDecimal(true);
+    }
     long pressed = 0;
     long stepChanges = 0;
     long biggerSteps = 0;
+    long shownWithDecimals = 0;
     for (long i = 0; i < gEvents; ++i) {
         // Now and then the class chooses another step for Ajouter and
         // Retrancher, the units' most often.
         if (std::uniform_int_distribution<int>(0, 49)(rng) == 0) {
             const int column = std::uniform_int_distribution<int>(0, 1)(rng) == 0
-                                   ? 1
-                                   : std::uniform_int_distribution<int>(2, kCellCount)(rng);
+                                   ? counter.positionUnites()
+                                   : std::uniform_int_distribution<int>(1, kCellCount)(rng);
             counter.setColonnePas(column);
             reference.setColumn(column);
             ++stepChanges;
@@ -74,7 +79,9 @@ void runRandom(bool onlyEnabled)
         press(counter, button);
         reference.apply(button);
         ++pressed;
-        biggerSteps += counter.colonnePas() > 1 && (button == Button::Ajouter || button == Button::Retrancher);
+        biggerSteps += counter.colonnePas() != counter.positionUnites()
+                       && (button == Button::Ajouter || button == Button::Retrancher);
+        shownWithDecimals += counter.display().find(',') != std::string::npos;
         const std::string broken = checkInvariants(counter, button, hadLeadingZero);
         ASSERT_EQ(broken, "") << "event " << i << " (" << buttonName(button) << "), seed " << gSeed;
         const std::string diff = compare(reference, counter);
@@ -91,20 +98,34 @@ void runRandom(bool onlyEnabled)
     }
     ::testing::Test::RecordProperty("pressed", static_cast<int>(pressed));
     ::testing::Test::RecordProperty("step_changes", static_cast<int>(stepChanges));
-    ::testing::Test::RecordProperty("steps_above_one", static_cast<int>(biggerSteps));
-    std::printf("%ld events pressed, %ld step changes, %ld presses of Ajouter or Retrancher above one\n",
+    ::testing::Test::RecordProperty("steps_by_another_step", static_cast<int>(biggerSteps));
+    std::printf("%ld events pressed, %ld step changes, %ld presses of Ajouter or Retrancher by another step than one\n",
                 pressed, stepChanges, biggerSteps);
     EXPECT_GT(pressed, gEvents / 4);
+    // Decimal runs spend much of their time with digits after the comma.
+    if (decimal) {
+        EXPECT_GT(shownWithDecimals, pressed / 4);
+    }
 }
 
 TEST(RandomEvents, ThroughEnabledButtonsMatchesReference)
 {
-    runRandom(true);
+    runRandom(true, false);
 }
 
 TEST(RandomEvents, HandlersCalledRegardlessOfFlagsMatchReference)
 {
-    runRandom(false);
+    runRandom(false, false);
+}
+
+TEST(RandomEvents, DecimalNumbersThroughEnabledButtonsMatchReference)
+{
+    runRandom(true, true);
+}
+
+TEST(RandomEvents, DecimalNumbersWithHandlersCalledRegardlessOfFlagsMatchReference)
+{
+    runRandom(false, true);
 }
 
 } // namespace

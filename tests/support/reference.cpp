@@ -54,7 +54,7 @@ const char* buttonName(Button button)
 {
     static const char* const names[kButtonCount] = {
         "Raz", "zero", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit",
-        "neuf", "Valider", "Suivant", "Ajouter", "Precedent", "Retrancher",
+        "neuf", "Valider", "Suivant", "Ajouter", "Precedent", "Retrancher", "virgule",
     };
     return names[static_cast<int>(button)];
 }
@@ -63,8 +63,18 @@ std::string Reference::display() const
 {
     if (length == 0)
         return {};
-    std::string digits = std::to_string(value);
-    return std::string(static_cast<std::size_t>(length) - digits.size(), '0') + digits;
+    const std::int64_t unit = decimal ? 1000 : 1;
+    const std::string digits = std::to_string(value / unit);
+    std::string shown = std::string(static_cast<std::size_t>(length) - digits.size(), '0') + digits;
+    if (decimals > 0)
+        shown += "," + std::to_string(1000 + value % 1000).substr(1, static_cast<std::size_t>(decimals));
+    return shown;
+}
+
+void Reference::setDecimal(bool on)
+{
+    decimal = on;
+    apply(Button::Raz);
 }
 
 void Reference::setColumn(int c)
@@ -86,9 +96,12 @@ void Reference::apply(Button button)
         ++popupCount;
         lastPopup = text;
     };
-    auto trim = [this] {
+    const std::int64_t unit = decimal ? 1000 : 1;
+    const int unitsColumn = decimal ? 4 : 1;
+    const int maxLength = decimal ? 6 : 9;
+    auto trim = [this, unit] {
         if (length > 0)
-            length = digitCount(value);
+            length = digitCount(value / unit);
     };
     const std::initializer_list<Button> counting = {Button::Suivant, Button::Ajouter, Button::Precedent,
                                Button::Retrancher};
@@ -103,17 +116,30 @@ void Reference::apply(Button button)
         messageLine = messages::EntrerEtValider;
         value = 0;
         length = 0;
+        decimals = 0;
+        comma = false;
         set(digitKeys, true);
+        set({Button::virgule}, decimal);
     } else if (isDigitKey(button)) {
-        if (length == 9) {
+        const int digit = static_cast<int>(button) - static_cast<int>(Button::zero);
+        if (comma ? decimals == 3 : length == maxLength) {
             nombrevalide = 1;
+        } else if (nombrevalide == 0 && comma) {
+            value += digit * stepOf(3 - decimals);
+            ++decimals;
         } else if (nombrevalide == 0) {
-            value = value * 10 + (static_cast<int>(button) - static_cast<int>(Button::zero));
+            value = (value / unit * 10 + digit) * unit;
             ++length;
         }
+    } else if (button == Button::virgule) {
+        if (decimal && !comma && nombrevalide == 0) {
+            comma = true;
+            set({Button::virgule}, false);
+            length = std::max(length, 1);
+        }
     } else if (button == Button::Valider) {
-        set({Button::Valider}, false);
-        const bool zeroCase = length == 1 && value == 0;
+        set({Button::Valider, Button::virgule}, false);
+        const bool zeroCase = length == 1 && value == 0 && decimals == 0;
         messageLine = length == 0 ? std::string(messages::EntrerUnNombreLigne) : std::string();
         set({Button::Suivant, Button::Ajouter}, true);
         set({Button::Precedent, Button::Retrancher}, !zeroCase);
@@ -128,32 +154,35 @@ void Reference::apply(Button button)
         messageLine = messages::ValiderLeNombre;
         if (isStepDown(button))
             trim();
-    } else if (isStepUp(button)) {
-        // Suivant steps by one; Ajouter by its column's step, and alone
-        // refuses past the ceiling when that step is more than one.
-        const std::int64_t step = button == Button::Ajouter ? stepOf(column) : 1;
-        if (value + step > kCeiling) {
-            set(step == 1 ? std::initializer_list<Button>{Button::Suivant, Button::Ajouter}
-                          : std::initializer_list<Button>{Button::Ajouter},
-                false);
-            popup(messages::ImpossibleAugmenter);
-        } else {
-            set({Button::Precedent, Button::Retrancher}, true);
-            value += step;
-            length = std::max(length, digitCount(value));
-        }
     } else {
-        const std::int64_t step = button == Button::Retrancher ? stepOf(column) : 1;
-        set({Button::Suivant, Button::Ajouter}, true);
-        if (value < step) {
-            set(step == 1 ? std::initializer_list<Button>{Button::Precedent, Button::Retrancher}
-                          : std::initializer_list<Button>{Button::Retrancher},
-                false);
-            popup(messages::ImpossibleDiminuer);
+        // Suivant and Precedent step by one unit; Ajouter and Retrancher by
+        // their column's step. A refusal of one unit is also the refusal of
+        // a step that is not smaller; a smaller step's refusal is its own.
+        const bool byOne = button == Button::Suivant || button == Button::Precedent || column == unitsColumn;
+        const std::int64_t step = byOne ? unit : stepOf(column);
+        const bool up = isStepUp(button);
+        const Button one = up ? Button::Suivant : Button::Precedent;
+        const Button byStep = up ? Button::Ajouter : Button::Retrancher;
+        if (up ? value + step > kCeiling : value < step) {
+            set({byOne ? one : byStep}, false);
+            if (byOne && column >= unitsColumn)
+                set({byStep}, false);
+            popup(up ? messages::ImpossibleAugmenter : messages::ImpossibleDiminuer);
         } else {
-            value -= step;
+            set(up ? std::initializer_list<Button>{Button::Precedent, Button::Retrancher}
+                   : std::initializer_list<Button>{Button::Suivant, Button::Ajouter},
+                true);
+            value += up ? step : -step;
+            // The step's column is shown from now on: 45,2 + 0,01 is 45,21.
+            const int stepColumn = byOne ? unitsColumn : column;
+            if (stepColumn < unitsColumn)
+                decimals = std::max(decimals, unitsColumn - stepColumn);
+            length = std::max(length, digitCount(value / unit));
         }
-        trim();
+        if (!up) {
+            set({Button::Suivant, Button::Ajouter}, true);
+            trim();
+        }
     }
 }
 
@@ -186,13 +215,25 @@ std::string compare(const Reference& expected, const MemoryCounter& actual)
 bool hasLeadingZero(const MemoryCounter& counter)
 {
     const std::string shown = counter.display();
-    return shown.size() > 1 && shown[0] == '0';
+    const std::string whole = shown.substr(0, shown.find(','));
+    return whole.size() > 1 && whole[0] == '0';
 }
 
 std::string checkInvariants(const MemoryCounter& counter, Button event, bool hadLeadingZero)
 {
+    // The whole part fills up from the units, the decimal part down from
+    // the tenths.
     bool seenEmpty = false;
-    for (int p = 1; p <= kCellCount; ++p) {
+    if (counter.decimaux()) {
+        for (int p = kDecimales; p >= 1; --p) {
+            const bool empty = counter.cells[static_cast<std::size_t>(p)].empty();
+            if (!empty && (seenEmpty || counter.cells[kDecimales + 1].empty()))
+                return "cell " + std::to_string(p) + " is set after an empty cell";
+            seenEmpty = seenEmpty || empty;
+        }
+        seenEmpty = false;
+    }
+    for (int p = counter.positionUnites(); p <= kCellCount; ++p) {
         const std::string& text = counter.cells[static_cast<std::size_t>(p)];
         if (text.size() > 1 || (text.size() == 1 && (text[0] < '0' || text[0] > '9')))
             return "cell " + std::to_string(p) + " holds \"" + text + "\"";
