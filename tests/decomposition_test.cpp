@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers decomposed, whole and decimal: tables of cases in the four forms and
-// the terms' cells, then an independent check over a sample of whole numbers:
-// each form is read back into the number by a reader of our own, and no term
-// is a zero.
+// the terms' cells, then an independent check over samples of whole and
+// decimal numbers: each form is read back into the value by a reader of our
+// own, and each term's highest digit is in its cell.
 #include "compteur/decomposition.h"
 #include "compteur/groupes.h"
 #include "typographie.h"
@@ -159,29 +159,45 @@ TEST(Groupes, GroupsByThreeFromTheRight)
     EXPECT_EQ(groupeParTrois(std::int64_t{1234567}), insecables("1 234 567"));
 }
 
-// A reader of our own: the value of one term in any form.
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A reader of our own: the value in thousandths of a number as the class
+// writes it, "1 000", "0,03", then of one term in any form.
+std::int64_t thousandthsOf(const std::string& written)
+{
+    const auto comma = written.find(',');
+    std::string digits;
+    for (char c : written.substr(0, comma))
+        if (isDigit(c))
+            digits += c;
+    std::string decimals = comma == std::string::npos ? "" : written.substr(comma + 1);
+    EXPECT_LE(decimals.size(), 3u) << written;
+    decimals.resize(3, '0');
+    return std::stoll(digits) * 1000 + std::stoll(decimals);
+}
+
 std::int64_t valueOf(const std::string& term)
 {
-    std::string digits;
-    const auto times = term.find("\u00d7");
-    if (times != std::string::npos) {
-        const std::int64_t digit = std::stoll(term.substr(0, times));
-        for (char c : term.substr(times))
-            if (c >= '0' && c <= '9')
-                digits += c;
-        return digit * std::stoll(digits);
+    const auto slash = term.find('/');
+    if (slash != std::string::npos) {
+        const std::int64_t denominator = std::stoll(term.substr(slash + 1));
+        EXPECT_EQ(1000 % denominator, 0) << term;
+        return std::stoll(term.substr(0, slash)) * (1000 / denominator);
     }
+    const std::string times = "\u00d7";
+    const auto at = term.find(times);
+    if (at != std::string::npos)
+        return std::stoll(term.substr(0, at)) * thousandthsOf(term.substr(at + times.size()));
     const auto space = term.find(' ');
     const std::string rest = space == std::string::npos ? "" : term.substr(space + 1);
-    if (rest.empty() || (rest[0] >= '0' && rest[0] <= '9')) {
-        // Grouped by no-break spaces.
-        for (char c : term)
-            if (c >= '0' && c <= '9')
-                digits += c;
-        return std::stoll(digits);
-    }
+    if (rest.empty() || isDigit(rest[0]))
+        return thousandthsOf(term);
     static const std::map<std::string, std::int64_t> units = {
-        {"unit", 1}, {"dizaine", 10}, {"centaine", 100}};
+        {"unité", 1000}, {"dizaine", 10'000}, {"centaine", 100'000},
+        {"dixième", 100}, {"centième", 10}, {"millième", 1}};
     std::int64_t unit = 0;
     for (const auto& [word, value] : units)
         if (rest.rfind(word, 0) == 0)
@@ -193,24 +209,66 @@ std::int64_t valueOf(const std::string& term)
     return std::stoll(term.substr(0, space)) * unit;
 }
 
+// The terms read back: the value in thousandths, each term nonzero unless
+// the number is, its highest digit in its cell, one digit a term but the
+// fractions' whole part, highest first. `unitCell` is the units' cell.
+void expectReadsBack(const std::vector<Terme>& terms, std::int64_t thousandths, FormeDecomposition forme, int unitCell)
+{
+    std::int64_t sum = 0;
+    int previous = 10;
+    for (const Terme& t : terms) {
+        ASSERT_LT(t.position, previous) << t.texte;
+        previous = t.position;
+        const std::int64_t value = valueOf(t.texte);
+        sum += value;
+        if (value == 0) {
+            ASSERT_EQ(thousandths, 0);
+            ASSERT_EQ(t.position, unitCell);
+            continue;
+        }
+        // The value of a 1 in the term's cell.
+        std::int64_t cell = 1000;
+        for (int position = unitCell; position < t.position; ++position)
+            cell *= 10;
+        for (int position = t.position; position < unitCell; ++position)
+            cell /= 10;
+        ASSERT_GE(value, cell) << t.texte;
+        ASSERT_LT(value, 10 * cell) << t.texte;
+        ASSERT_TRUE(value % cell == 0 || (forme == F && t.position >= unitCell)) << t.texte;
+    }
+    ASSERT_EQ(sum, thousandths);
+}
+
 TEST(Decomposition, ReadsBackIntoTheNumber)
 {
     std::mt19937_64 rng(20261215);
     std::uniform_int_distribution<std::int64_t> any(0, 999'999'999);
     for (int i = 0; i < 20'000; ++i) {
         const std::int64_t n = i < 1000 ? i : any(rng);
-        for (FormeDecomposition forme : kFormes) {
-            std::int64_t sum = 0;
-            int previous = 10;
-            for (const Terme& t : decomposition(n, forme)) {
-                ASSERT_LT(t.position, previous) << n;
-                previous = t.position;
-                const std::int64_t value = valueOf(t.texte);
-                ASSERT_TRUE(value > 0 || n == 0) << n << ": " << t.texte;
-                sum += value;
-            }
-            ASSERT_EQ(sum, n) << decompositionEnTexte(n, forme);
+        for (FormeDecomposition forme : kFormes)
+            ASSERT_NO_FATAL_FAILURE(expectReadsBack(decomposition(n, forme), n * 1000, forme, 1))
+                << decompositionEnTexte(n, forme);
+    }
+}
+
+TEST(Decomposition, DecimalsReadBackIntoTheNumber)
+{
+    std::mt19937_64 rng(20261216);
+    std::uniform_int_distribution<std::int64_t> any(0, kPlusGrandDecimal);
+    std::uniform_int_distribution<int> written(0, kDecimales);
+    for (int i = 0; i < 100'000; ++i) {
+        NombreDecimal n{i < 1000 ? i : any(rng), kDecimales};
+        if (i >= 1000) {
+            // The digits not written are zeros.
+            n.chiffresApresVirgule = written(rng);
+            std::int64_t notWritten = 1;
+            for (int d = n.chiffresApresVirgule; d < kDecimales; ++d)
+                notWritten *= 10;
+            n.milliemes -= n.milliemes % notWritten;
         }
+        for (FormeDecomposition forme : kFormes)
+            ASSERT_NO_FATAL_FAILURE(expectReadsBack(decomposition(n, forme), n.milliemes, forme, 4))
+                << ecritureDecimale(n) << ": " << decompositionEnTexte(n, forme);
     }
 }
 
