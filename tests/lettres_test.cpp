@@ -28,10 +28,15 @@ struct Case {
     const char* words;
 };
 
+std::string spellingName(Orthographe orthographe, Region region)
+{
+    return std::string(orthographe == R ? " rectifiée " : " traditionnelle ")
+        + (region == FR ? "France" : region == BE ? "Belgique" : "Suisse");
+}
+
 void PrintTo(const Case& c, std::ostream* os)
 {
-    *os << c.n << (c.orthographe == R ? " rectifiée " : " traditionnelle ")
-        << (c.region == FR ? "France" : c.region == BE ? "Belgique" : "Suisse");
+    *os << c.n << spellingName(c.orthographe, c.region);
 }
 
 class HardCase : public ::testing::TestWithParam<Case> {};
@@ -98,6 +103,122 @@ INSTANTIATE_TEST_SUITE_P(
              "neuf-cent-nonante-neuf millions neuf-cent-nonante-neuf-mille-neuf-cent-"
              "nonante-neuf"},
         Case{-1, R, FR, ""}, Case{1000000000, T, FR, ""}));
+
+struct DecimalCase {
+    NombreDecimal n;
+    Orthographe orthographe;
+    Region region;
+    const char* unites;  // LectureDecimale::Unites
+    const char* virgule; // LectureDecimale::Virgule
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    *os << '{' << c.n.milliemes << ", " << c.n.chiffresApresVirgule << '}'
+        << spellingName(c.orthographe, c.region);
+}
+
+class DecimalHardCase : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalHardCase, ReadsAsWrittenBothWays)
+{
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(decimalEnLettres(c.n, LectureDecimale::Unites, c.orthographe, c.region), c.unites);
+    EXPECT_EQ(decimalEnLettres(c.n, LectureDecimale::Virgule, c.orthographe, c.region), c.virgule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lettres, DecimalHardCase,
+    ::testing::Values(
+        // The readings, and the decimal unit named after the last written digit.
+        DecimalCase{{45230, 2}, T, FR, "quarante-cinq unités et vingt-trois centièmes",
+                    "quarante-cinq virgule vingt-trois"},
+        DecimalCase{{45230, 2}, R, CH, "quarante-cinq unités et vingt-trois centièmes",
+                    "quarante-cinq virgule vingt-trois"},
+        DecimalCase{{45300, 2}, T, FR, "quarante-cinq unités et trente centièmes",
+                    "quarante-cinq virgule trente"},
+        DecimalCase{{45300, 1}, T, FR, "quarante-cinq unités et trois dixièmes", "quarante-cinq virgule trois"},
+        DecimalCase{{500, 1}, T, FR, "cinq dixièmes", "zéro virgule cinq"},
+        DecimalCase{{50, 2}, R, FR, "cinq centièmes", "zéro virgule zéro cinq"},
+        DecimalCase{{10, 3}, T, BE, "dix millièmes", "zéro virgule zéro dix"},
+        DecimalCase{{100, 3}, T, FR, "cent millièmes", "zéro virgule cent"},
+        // Singular for 1, the whole part feminine, the decimal part masculine.
+        DecimalCase{{1100, 1}, T, FR, "une unité et un dixième", "un virgule un"},
+        DecimalCase{{1010, 2}, R, BE, "une unité et un centième", "un virgule zéro un"},
+        DecimalCase{{1, 3}, T, CH, "un millième", "zéro virgule zéro zéro un"},
+        DecimalCase{{2200, 1}, T, FR, "deux unités et deux dixièmes", "deux virgule deux"},
+        DecimalCase{{21001, 3}, T, FR, "vingt et une unités et un millième",
+                    "vingt et un virgule zéro zéro un"},
+        DecimalCase{{21001, 3}, R, FR, "vingt-et-une unités et un millième",
+                    "vingt-et-un virgule zéro zéro un"},
+        DecimalCase{{31200, 1}, R, BE, "trente-et-une unités et deux dixièmes", "trente-et-un virgule deux"},
+        DecimalCase{{41200, 1}, T, CH, "quarante et une unités et deux dixièmes",
+                    "quarante et un virgule deux"},
+        DecimalCase{{51200, 1}, T, FR, "cinquante et une unités et deux dixièmes",
+                    "cinquante et un virgule deux"},
+        DecimalCase{{61200, 1}, R, FR, "soixante-et-une unités et deux dixièmes",
+                    "soixante-et-un virgule deux"},
+        DecimalCase{{71200, 1}, T, FR, "soixante et onze unités et deux dixièmes",
+                    "soixante et onze virgule deux"},
+        DecimalCase{{71200, 1}, R, FR, "soixante-et-onze unités et deux dixièmes",
+                    "soixante-et-onze virgule deux"},
+        DecimalCase{{71200, 1}, T, BE, "septante et une unités et deux dixièmes",
+                    "septante et un virgule deux"},
+        DecimalCase{{71200, 1}, R, CH, "septante-et-une unités et deux dixièmes",
+                    "septante-et-un virgule deux"},
+        DecimalCase{{81200, 1}, T, FR, "quatre-vingt-une unités et deux dixièmes",
+                    "quatre-vingt-un virgule deux"},
+        DecimalCase{{81200, 1}, R, BE, "quatre-vingt-une unités et deux dixièmes",
+                    "quatre-vingt-un virgule deux"},
+        DecimalCase{{81800, 1}, T, CH, "huitante et une unités et huit dixièmes",
+                    "huitante et un virgule huit"},
+        DecimalCase{{81800, 1}, R, CH, "huitante-et-une unités et huit dixièmes",
+                    "huitante-et-un virgule huit"},
+        DecimalCase{{91200, 1}, T, FR, "quatre-vingt-onze unités et deux dixièmes",
+                    "quatre-vingt-onze virgule deux"},
+        DecimalCase{{91200, 1}, T, BE, "nonante et une unités et deux dixièmes", "nonante et un virgule deux"},
+        DecimalCase{{91200, 1}, R, CH, "nonante-et-une unités et deux dixièmes", "nonante-et-un virgule deux"},
+        DecimalCase{{101200, 1}, T, FR, "cent une unités et deux dixièmes", "cent un virgule deux"},
+        DecimalCase{{101200, 1}, R, FR, "cent-une unités et deux dixièmes", "cent-un virgule deux"},
+        DecimalCase{{1001200, 1}, T, FR, "mille une unités et deux dixièmes", "mille un virgule deux"},
+        DecimalCase{{1001200, 1}, R, BE, "mille-une unités et deux dixièmes", "mille-un virgule deux"},
+        DecimalCase{{21000200, 1}, T, FR, "vingt et un mille unités et deux dixièmes",
+                    "vingt et un mille virgule deux"},
+        DecimalCase{{21000200, 1}, R, CH, "vingt-et-un-mille unités et deux dixièmes",
+                    "vingt-et-un-mille virgule deux"},
+        DecimalCase{{21001500, 1}, R, FR, "vingt-et-un-mille-une unités et cinq dixièmes",
+                    "vingt-et-un-mille-un virgule cinq"},
+        DecimalCase{{210, 2}, T, FR, "vingt et un centièmes", "zéro virgule vingt et un"},
+        DecimalCase{{710, 2}, T, BE, "septante et un centièmes", "zéro virgule septante et un"},
+        DecimalCase{{710, 2}, T, CH, "septante et un centièmes", "zéro virgule septante et un"},
+        DecimalCase{{810, 2}, R, FR, "quatre-vingt-un centièmes", "zéro virgule quatre-vingt-un"},
+        DecimalCase{{201, 3}, R, FR, "deux-cent-un millièmes", "zéro virgule deux-cent-un"},
+        // The plural s of the whole number stays before unités.
+        DecimalCase{{200200, 1}, T, FR, "deux cents unités et deux dixièmes", "deux cents virgule deux"},
+        DecimalCase{{200200, 1}, R, FR, "deux-cents unités et deux dixièmes", "deux-cents virgule deux"},
+        DecimalCase{{80080, 2}, T, BE, "quatre-vingts unités et huit centièmes",
+                    "quatre-vingts virgule zéro huit"},
+        DecimalCase{{80800, 2}, T, FR, "quatre-vingts unités et quatre-vingts centièmes",
+                    "quatre-vingts virgule quatre-vingts"},
+        DecimalCase{{200, 3}, T, FR, "deux cents millièmes", "zéro virgule deux cents"},
+        DecimalCase{{999999999, 3}, T, CH,
+                    "neuf cent nonante-neuf mille neuf cent nonante-neuf unités et neuf cent nonante-neuf "
+                    "millièmes",
+                    "neuf cent nonante-neuf mille neuf cent nonante-neuf virgule neuf cent nonante-neuf"},
+        // No digit after the comma, or only zeros: masculine.
+        DecimalCase{{7000, 0}, T, FR, "sept", "sept"},
+        DecimalCase{{1000, 0}, T, FR, "un", "un"},
+        DecimalCase{{21000, 0}, R, FR, "vingt-et-un", "vingt-et-un"},
+        DecimalCase{{0, 0}, T, FR, "zéro", "zéro"},
+        DecimalCase{{5000, 1}, T, FR, "cinq", "cinq virgule zéro"},
+        DecimalCase{{5000, 2}, R, BE, "cinq", "cinq virgule zéro zéro"},
+        DecimalCase{{1000, 3}, T, CH, "un", "un virgule zéro zéro zéro"},
+        DecimalCase{{0, 1}, T, FR, "zéro", "zéro virgule zéro"},
+        DecimalCase{{0, 3}, R, FR, "zéro", "zéro virgule zéro zéro zéro"},
+        // Not a number the cells can show.
+        DecimalCase{{-1000, 0}, T, FR, "", ""}, DecimalCase{{1'000'000'000, 0}, T, FR, "", ""},
+        DecimalCase{{45310, 1}, T, FR, "", ""}, DecimalCase{{0, 4}, T, FR, "", ""},
+        DecimalCase{{0, -1}, T, FR, "", ""}));
 
 // The reader: the words back into a number, from word values alone.
 const std::map<std::string, int> kValues = {
