@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compteur/lettres.h"
 
+#include "compteur/colonnes.h"
+
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -138,6 +141,18 @@ void belowThousand(Words& w, int n, Region region, bool plural, Join first)
         belowHundred(w, rest, region, plural, Join::Compound);
 }
 
+// "un" as the last word before the feminine "unité(s)" becomes "une": "vingt
+// et une unités", "cent une unités", but "vingt et un mille unités".
+std::string auFeminin(std::string mots)
+{
+    const std::size_t n = mots.size();
+    const bool finitParUn = mots == "un"
+        || (n > 2 && mots.compare(n - 2, 2, "un") == 0 && (mots[n - 3] == ' ' || mots[n - 3] == '-'));
+    if (finitParUn)
+        mots += 'e';
+    return mots;
+}
+
 } // namespace
 
 ParClasse nombreEnLettresParClasse(std::int64_t n, Orthographe orthographe, Region region)
@@ -175,6 +190,42 @@ std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region regi
 {
     const ParClasse parts = nombreEnLettresParClasse(n, orthographe, region);
     return parts[0] + parts[1] + parts[2];
+}
+
+std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                             Region region)
+{
+    // The value of one unit of the last written digit, in thousandths.
+    static constexpr std::array<std::int64_t, kDecimales + 1> kPas = {1000, 100, 10, 1};
+    const int chiffres = n.chiffresApresVirgule;
+    if (n.milliemes < 0 || n.milliemes > kPlusGrandDecimal || chiffres < 0 || chiffres > kDecimales
+        || n.milliemes % kPas[static_cast<std::size_t>(chiffres)] != 0)
+        return {};
+    const std::int64_t entier = n.partieEntiere();
+    const std::string entierEnLettres = nombreEnLettres(entier, orthographe, region);
+    if (chiffres == 0)
+        return entierEnLettres;
+    const std::int64_t decimale = n.partieDecimale();
+    if (lecture == LectureDecimale::Virgule) {
+        std::string mots = entierEnLettres + " virgule";
+        // The zeros before the first other digit are said one by one: the
+        // number after them would not show them.
+        const std::string ecrits = n.chiffresDecimaux();
+        const std::size_t zeros = std::min(ecrits.find_first_not_of('0'), ecrits.size());
+        for (std::size_t i = 0; i < zeros; ++i)
+            mots += " zéro";
+        if (decimale != 0)
+            mots += " " + nombreEnLettres(decimale, orthographe, region);
+        return mots;
+    }
+    if (decimale == 0)
+        return entierEnLettres;
+    // Named after the last written digit's column: 45,30 is trente centièmes.
+    const std::string decimaleEnLettres =
+        nombreEnLettres(decimale, orthographe, region) + " " + nomDuRang(-chiffres, decimale > 1);
+    if (entier == 0)
+        return decimaleEnLettres;
+    return auFeminin(entierEnLettres) + " " + nomDuRang(0, entier > 1) + " et " + decimaleEnLettres;
 }
 
 } // namespace compteur

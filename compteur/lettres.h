@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole number in French words, in either spelling and for France, Belgium
-// or Switzerland. Written here rather than taken from ICU: its French
-// spell-out mixes the two spellings and drops the s of "quatre-vingts
-// millions" and "deux cents millions".
+// A whole or decimal number in French words, in either spelling and for
+// France, Belgium or Switzerland. Written here rather than taken from ICU:
+// its French spell-out mixes the two spellings and drops the s of
+// "quatre-vingts millions" and "deux cents millions".
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "compteur/nombre_decimal.h"
 
 namespace compteur {
 
@@ -37,5 +39,21 @@ enum class Classe { Millions, Mille, Unites };
 // class whose digits are all zero gives an empty part.
 using ParClasse = std::array<std::string, 3>;
 ParClasse nombreEnLettresParClasse(std::int64_t n, Orthographe orthographe, Region region);
+
+// The two ways the class reads a decimal number.
+enum class LectureDecimale {
+    Unites,  // "quarante-cinq unités et vingt-trois centièmes"
+    Virgule, // "quarante-cinq virgule vingt-trois"
+};
+
+// `n` in words as the class reads it, the digits after the comma as written:
+// 45,30 is "quarante-cinq unités et trente centièmes", "quarante-cinq
+// virgule trente"; 0,05 "cinq centièmes", "zéro virgule zéro cinq". The whole
+// part before the feminine "unité(s)" ends in "une" ("vingt et une unités");
+// with no digit after the comma, or only zeros in the Unites reading, the
+// whole number's words alone ("sept"). Empty when `n` is out of range or has
+// a digit beyond those written.
+std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                             Region region);
 
 } // namespace compteur

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers in words: a table of the hard cases in both spellings and the three
-// regions, then an independent check over a large sample: a reader of our
-// own turns the words back into the number, and the spelling rules are
-// checked on the words themselves.
+// Numbers in words, whole and decimal: tables of the hard cases in both
+// spellings and the three regions, then an independent check over large
+// samples: a reader of our own turns the words back into the number (a
+// decimal's in either reading), and the spelling rules are checked on the
+// words themselves.
 #include "compteur/lettres.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <sstream>
@@ -28,10 +31,15 @@ struct Case {
     const char* words;
 };
 
+std::string spellingName(Orthographe orthographe, Region region)
+{
+    return std::string(orthographe == R ? " rectifiée " : " traditionnelle ")
+        + (region == FR ? "France" : region == BE ? "Belgique" : "Suisse");
+}
+
 void PrintTo(const Case& c, std::ostream* os)
 {
-    *os << c.n << (c.orthographe == R ? " rectifiée " : " traditionnelle ")
-        << (c.region == FR ? "France" : c.region == BE ? "Belgique" : "Suisse");
+    *os << c.n << spellingName(c.orthographe, c.region);
 }
 
 class HardCase : public ::testing::TestWithParam<Case> {};
@@ -99,6 +107,122 @@ INSTANTIATE_TEST_SUITE_P(
              "nonante-neuf"},
         Case{-1, R, FR, ""}, Case{1000000000, T, FR, ""}));
 
+struct DecimalCase {
+    NombreDecimal n;
+    Orthographe orthographe;
+    Region region;
+    const char* unites;  // LectureDecimale::Unites
+    const char* virgule; // LectureDecimale::Virgule
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    *os << '{' << c.n.milliemes << ", " << c.n.chiffresApresVirgule << '}'
+        << spellingName(c.orthographe, c.region);
+}
+
+class DecimalHardCase : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalHardCase, ReadsAsWrittenBothWays)
+{
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(decimalEnLettres(c.n, LectureDecimale::Unites, c.orthographe, c.region), c.unites);
+    EXPECT_EQ(decimalEnLettres(c.n, LectureDecimale::Virgule, c.orthographe, c.region), c.virgule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lettres, DecimalHardCase,
+    ::testing::Values(
+        // The readings, and the decimal unit named after the last written digit.
+        DecimalCase{{45230, 2}, T, FR, "quarante-cinq unités et vingt-trois centièmes",
+                    "quarante-cinq virgule vingt-trois"},
+        DecimalCase{{45230, 2}, R, CH, "quarante-cinq unités et vingt-trois centièmes",
+                    "quarante-cinq virgule vingt-trois"},
+        DecimalCase{{45300, 2}, T, FR, "quarante-cinq unités et trente centièmes",
+                    "quarante-cinq virgule trente"},
+        DecimalCase{{45300, 1}, T, FR, "quarante-cinq unités et trois dixièmes", "quarante-cinq virgule trois"},
+        DecimalCase{{500, 1}, T, FR, "cinq dixièmes", "zéro virgule cinq"},
+        DecimalCase{{50, 2}, R, FR, "cinq centièmes", "zéro virgule zéro cinq"},
+        DecimalCase{{10, 3}, T, BE, "dix millièmes", "zéro virgule zéro dix"},
+        DecimalCase{{100, 3}, T, FR, "cent millièmes", "zéro virgule cent"},
+        // Singular for 1, the whole part feminine, the decimal part masculine.
+        DecimalCase{{1100, 1}, T, FR, "une unité et un dixième", "un virgule un"},
+        DecimalCase{{1010, 2}, R, BE, "une unité et un centième", "un virgule zéro un"},
+        DecimalCase{{1, 3}, T, CH, "un millième", "zéro virgule zéro zéro un"},
+        DecimalCase{{2200, 1}, T, FR, "deux unités et deux dixièmes", "deux virgule deux"},
+        DecimalCase{{21001, 3}, T, FR, "vingt et une unités et un millième",
+                    "vingt et un virgule zéro zéro un"},
+        DecimalCase{{21001, 3}, R, FR, "vingt-et-une unités et un millième",
+                    "vingt-et-un virgule zéro zéro un"},
+        DecimalCase{{31200, 1}, R, BE, "trente-et-une unités et deux dixièmes", "trente-et-un virgule deux"},
+        DecimalCase{{41200, 1}, T, CH, "quarante et une unités et deux dixièmes",
+                    "quarante et un virgule deux"},
+        DecimalCase{{51200, 1}, T, FR, "cinquante et une unités et deux dixièmes",
+                    "cinquante et un virgule deux"},
+        DecimalCase{{61200, 1}, R, FR, "soixante-et-une unités et deux dixièmes",
+                    "soixante-et-un virgule deux"},
+        DecimalCase{{71200, 1}, T, FR, "soixante et onze unités et deux dixièmes",
+                    "soixante et onze virgule deux"},
+        DecimalCase{{71200, 1}, R, FR, "soixante-et-onze unités et deux dixièmes",
+                    "soixante-et-onze virgule deux"},
+        DecimalCase{{71200, 1}, T, BE, "septante et une unités et deux dixièmes",
+                    "septante et un virgule deux"},
+        DecimalCase{{71200, 1}, R, CH, "septante-et-une unités et deux dixièmes",
+                    "septante-et-un virgule deux"},
+        DecimalCase{{81200, 1}, T, FR, "quatre-vingt-une unités et deux dixièmes",
+                    "quatre-vingt-un virgule deux"},
+        DecimalCase{{81200, 1}, R, BE, "quatre-vingt-une unités et deux dixièmes",
+                    "quatre-vingt-un virgule deux"},
+        DecimalCase{{81800, 1}, T, CH, "huitante et une unités et huit dixièmes",
+                    "huitante et un virgule huit"},
+        DecimalCase{{81800, 1}, R, CH, "huitante-et-une unités et huit dixièmes",
+                    "huitante-et-un virgule huit"},
+        DecimalCase{{91200, 1}, T, FR, "quatre-vingt-onze unités et deux dixièmes",
+                    "quatre-vingt-onze virgule deux"},
+        DecimalCase{{91200, 1}, T, BE, "nonante et une unités et deux dixièmes", "nonante et un virgule deux"},
+        DecimalCase{{91200, 1}, R, CH, "nonante-et-une unités et deux dixièmes", "nonante-et-un virgule deux"},
+        DecimalCase{{101200, 1}, T, FR, "cent une unités et deux dixièmes", "cent un virgule deux"},
+        DecimalCase{{101200, 1}, R, FR, "cent-une unités et deux dixièmes", "cent-un virgule deux"},
+        DecimalCase{{1001200, 1}, T, FR, "mille une unités et deux dixièmes", "mille un virgule deux"},
+        DecimalCase{{1001200, 1}, R, BE, "mille-une unités et deux dixièmes", "mille-un virgule deux"},
+        DecimalCase{{21000200, 1}, T, FR, "vingt et un mille unités et deux dixièmes",
+                    "vingt et un mille virgule deux"},
+        DecimalCase{{21000200, 1}, R, CH, "vingt-et-un-mille unités et deux dixièmes",
+                    "vingt-et-un-mille virgule deux"},
+        DecimalCase{{21001500, 1}, R, FR, "vingt-et-un-mille-une unités et cinq dixièmes",
+                    "vingt-et-un-mille-un virgule cinq"},
+        DecimalCase{{210, 2}, T, FR, "vingt et un centièmes", "zéro virgule vingt et un"},
+        DecimalCase{{710, 2}, T, BE, "septante et un centièmes", "zéro virgule septante et un"},
+        DecimalCase{{710, 2}, T, CH, "septante et un centièmes", "zéro virgule septante et un"},
+        DecimalCase{{810, 2}, R, FR, "quatre-vingt-un centièmes", "zéro virgule quatre-vingt-un"},
+        DecimalCase{{201, 3}, R, FR, "deux-cent-un millièmes", "zéro virgule deux-cent-un"},
+        // The plural s of the whole number stays before unités.
+        DecimalCase{{200200, 1}, T, FR, "deux cents unités et deux dixièmes", "deux cents virgule deux"},
+        DecimalCase{{200200, 1}, R, FR, "deux-cents unités et deux dixièmes", "deux-cents virgule deux"},
+        DecimalCase{{80080, 2}, T, BE, "quatre-vingts unités et huit centièmes",
+                    "quatre-vingts virgule zéro huit"},
+        DecimalCase{{80800, 2}, T, FR, "quatre-vingts unités et quatre-vingts centièmes",
+                    "quatre-vingts virgule quatre-vingts"},
+        DecimalCase{{200, 3}, T, FR, "deux cents millièmes", "zéro virgule deux cents"},
+        DecimalCase{{999999999, 3}, T, CH,
+                    "neuf cent nonante-neuf mille neuf cent nonante-neuf unités et neuf cent nonante-neuf "
+                    "millièmes",
+                    "neuf cent nonante-neuf mille neuf cent nonante-neuf virgule neuf cent nonante-neuf"},
+        // No digit after the comma, or only zeros: masculine.
+        DecimalCase{{7000, 0}, T, FR, "sept", "sept"},
+        DecimalCase{{1000, 0}, T, FR, "un", "un"},
+        DecimalCase{{21000, 0}, R, FR, "vingt-et-un", "vingt-et-un"},
+        DecimalCase{{0, 0}, T, FR, "zéro", "zéro"},
+        DecimalCase{{5000, 1}, T, FR, "cinq", "cinq virgule zéro"},
+        DecimalCase{{5000, 2}, R, BE, "cinq", "cinq virgule zéro zéro"},
+        DecimalCase{{1000, 3}, T, CH, "un", "un virgule zéro zéro zéro"},
+        DecimalCase{{0, 1}, T, FR, "zéro", "zéro virgule zéro"},
+        DecimalCase{{0, 3}, R, FR, "zéro", "zéro virgule zéro zéro zéro"},
+        // Not a number the cells can show.
+        DecimalCase{{-1000, 0}, T, FR, "", ""}, DecimalCase{{1'000'000'000, 0}, T, FR, "", ""},
+        DecimalCase{{45310, 1}, T, FR, "", ""}, DecimalCase{{0, 4}, T, FR, "", ""},
+        DecimalCase{{0, -1}, T, FR, "", ""}));
+
 // The reader: the words back into a number, from word values alone.
 const std::map<std::string, int> kValues = {
     {"zéro", 0},     {"un", 1},         {"deux", 2},      {"trois", 3},     {"quatre", 4},
@@ -153,6 +277,109 @@ std::int64_t readBack(const std::string& words)
         previous = word;
     }
     return total + group;
+}
+
+// A decimal reading read back: the value in thousandths and the digits after
+// the comma (-1 when a word is unknown or out of place), and each number said
+// in it with its value, the whole part in the masculine, for the rules.
+struct DecimalReadBack {
+    std::int64_t milliemes = -1;
+    int chiffres = -1;
+    std::vector<std::pair<std::int64_t, std::string>> numbers;
+};
+
+constexpr std::array<std::int64_t, 4> kPowersOfTen = {1, 10, 100, 1000};
+
+std::string joined(const std::vector<std::string>& words, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i)
+        text += (i == from ? "" : " ") + words[i];
+    return text;
+}
+
+DecimalReadBack readBackVirgule(const std::string& text)
+{
+    const std::vector<std::string> words = split(text, " ");
+    const auto virgule = std::find(words.begin(), words.end(), "virgule");
+    const std::string whole = joined(words, 0, static_cast<std::size_t>(virgule - words.begin()));
+    const std::int64_t wholeValue = readBack(whole);
+    if (wholeValue < 0)
+        return {};
+    if (virgule == words.end())
+        return {wholeValue * 1000, 0, {{wholeValue, whole}}};
+    // Each zero said is a digit, then the number the other digits make.
+    auto next = virgule + 1;
+    int digits = 0;
+    for (; next != words.end() && *next == "zéro"; ++next)
+        ++digits;
+    const std::string rest = joined(words, static_cast<std::size_t>(next - words.begin()), words.size());
+    std::int64_t decimal = 0;
+    if (!rest.empty()) {
+        decimal = readBack(rest);
+        if (decimal <= 0)
+            return {};
+        digits += static_cast<int>(std::to_string(decimal).size());
+    }
+    if (digits == 0 || digits > 3)
+        return {};
+    DecimalReadBack out{wholeValue * 1000 + decimal * kPowersOfTen[static_cast<std::size_t>(3 - digits)],
+                        digits,
+                        {{wholeValue, whole}}};
+    if (!rest.empty())
+        out.numbers.emplace_back(decimal, rest);
+    return out;
+}
+
+DecimalReadBack readBackUnites(const std::string& text)
+{
+    // The decimal unit by the digits after the comma it names.
+    static const std::map<std::string, int> kDecimalUnits = {
+        {"dixième", 1},   {"dixièmes", 1},  {"centième", 2},
+        {"centièmes", 2}, {"millième", 3},  {"millièmes", 3},
+    };
+    const std::vector<std::string> words = split(text, " ");
+    const auto unit = kDecimalUnits.find(words.back());
+    if (unit == kDecimalUnits.end()) {
+        const std::int64_t wholeValue = readBack(text);
+        if (wholeValue < 0)
+            return {};
+        return {wholeValue * 1000, 0, {{wholeValue, text}}};
+    }
+    const int digits = unit->second;
+    DecimalReadBack out{0, digits, {}};
+    std::size_t decimalFrom = 0;
+    const auto unites = std::find_if(words.begin(), words.end(),
+                                     [](const std::string& w) { return w == "unité" || w == "unités"; });
+    if (unites != words.end()) {
+        // Feminine before unité(s): its last word "une", read as "un".
+        std::string whole = joined(words, 0, static_cast<std::size_t>(unites - words.begin()));
+        const std::vector<std::string> wholeWords = split(whole, " -");
+        if (wholeWords.back() == "un")
+            return {};
+        if (wholeWords.back() == "une")
+            whole.pop_back();
+        const std::int64_t wholeValue = readBack(whole);
+        // The last word names the decimal unit: one follows unité(s).
+        if (wholeValue <= 0 || (*unites == "unité") != (wholeValue == 1) || unites[1] != "et")
+            return {};
+        out.milliemes = wholeValue * 1000;
+        out.numbers.emplace_back(wholeValue, whole);
+        decimalFrom = static_cast<std::size_t>(unites - words.begin()) + 2;
+    }
+    const std::string decimalWords = joined(words, decimalFrom, words.size() - 1);
+    const std::int64_t decimal = readBack(decimalWords);
+    const bool singular = words.back().back() != 's';
+    if (decimal <= 0 || decimal >= kPowersOfTen[static_cast<std::size_t>(digits)] || singular != (decimal == 1))
+        return {};
+    out.milliemes += decimal * kPowersOfTen[static_cast<std::size_t>(3 - digits)];
+    out.numbers.emplace_back(decimal, decimalWords);
+    return out;
+}
+
+DecimalReadBack readBackDecimal(const std::string& text, LectureDecimale lecture)
+{
+    return lecture == LectureDecimale::Virgule ? readBackVirgule(text) : readBackUnites(text);
 }
 
 // The spelling's rules, checked on the words: empty when they hold.
@@ -272,6 +499,57 @@ TEST(LettresCheck, ReadsBackAndKeepsTheRules)
     }
     RecordProperty("numbers_checked", static_cast<int>(checked));
     std::printf("%ld conversions read back and checked\n", checked);
+}
+
+// 100 000 decimals with 0 to 3 digits after the comma, the whole part drawn
+// from the whole range, below 1 100 (0 included: the decimal part alone) or
+// round thousands, read both ways in both spellings and three regions.
+TEST(LettresCheck, DecimalsReadBackBothWays)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSample = 10'000;
+#else
+    constexpr int kSample = 100'000;
+#endif
+    std::mt19937_64 rng(1990);
+    std::uniform_int_distribution<int> digitsAfterComma(0, kDecimales);
+    std::uniform_int_distribution<int> wholeKind(0, 2);
+    std::uniform_int_distribution<std::int64_t> anyWhole(0, kPlusGrandDecimal / 1000);
+    std::uniform_int_distribution<std::int64_t> smallWhole(0, 1099);
+    std::uniform_int_distribution<std::int64_t> thousands(0, 999);
+    std::vector<NombreDecimal> sample;
+    for (int i = 0; i < kSample; ++i) {
+        const int digits = digitsAfterComma(rng);
+        const int kind = wholeKind(rng);
+        const std::int64_t whole =
+            kind == 0 ? anyWhole(rng) : kind == 1 ? smallWhole(rng) : thousands(rng) * 1000;
+        const std::size_t written = static_cast<std::size_t>(digits);
+        std::uniform_int_distribution<std::int64_t> decimal(0, kPowersOfTen[written] - 1);
+        sample.push_back({whole * 1000 + decimal(rng) * kPowersOfTen[3 - written], digits});
+    }
+
+    long checked = 0;
+    for (Orthographe o : {R, T}) {
+        for (Region r : {FR, BE, CH}) {
+            for (const NombreDecimal& n : sample) {
+                for (LectureDecimale lecture : {LectureDecimale::Unites, LectureDecimale::Virgule}) {
+                    const std::string words = decimalEnLettres(n, lecture, o, r);
+                    const DecimalReadBack back = readBackDecimal(words, lecture);
+                    ASSERT_EQ(back.milliemes, n.milliemes) << '"' << words << '"';
+                    // The Unites reading names no decimal unit for zero.
+                    const bool saysDigits = lecture == LectureDecimale::Virgule || n.partieDecimale() != 0;
+                    ASSERT_EQ(back.chiffres, saysDigits ? n.chiffresApresVirgule : 0) << '"' << words << '"';
+                    for (const auto& [value, numberWords] : back.numbers) {
+                        const std::string broken = brokenRule(value, numberWords, o, r);
+                        ASSERT_TRUE(broken.empty()) << '"' << words << "\": " << broken;
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    RecordProperty("decimals_checked", static_cast<int>(checked));
+    std::printf("%ld decimal readings read back and checked\n", checked);
 }
 
 } // namespace
