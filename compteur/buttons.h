@@ -16,7 +16,8 @@ struct ButtonInfo {
     const char* name; // the control's objectName
     bool enabledAtStart;
     // Characters of the keys that press it without Alt: digits, lower-case
-    // letters, '+', '-', ',', '.', and '\r' for Return and Enter.
+    // letters, '+', '-', ',' (the comma and full stop keys) and '\r' for
+    // Return and Enter.
     const char* keys;
     void (Counter::*handler)();
 };
@@ -39,7 +40,7 @@ inline constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
     {Button::Ajouter, "Ajouter", true, "a+", &Counter::AjouterClick},
     {Button::Precedent, "Precedent", true, "p", &Counter::PrecedentClick},
     {Button::Retrancher, "Retrancher", true, "r-", &Counter::RetrancherClick},
-    {Button::virgule, "virgule", false, ",.", &Counter::virguleClick},
+    {Button::virgule, "virgule", false, ",", &Counter::virguleClick},
 }};
 
 constexpr const ButtonInfo& info(Button button)

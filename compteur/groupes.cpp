@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compteur/groupes.h"
 
+#include <algorithm>
+
 namespace compteur {
 
 std::string groupeParTrois(std::string chiffres)
 {
-    for (auto at = static_cast<std::ptrdiff_t>(chiffres.size()) - 3; at > 0; at -= 3)
+    // The whole part only: "1 234,567".
+    const std::size_t virgule = std::min(chiffres.find(','), chiffres.size());
+    for (auto at = static_cast<std::ptrdiff_t>(virgule) - 3; at > 0; at -= 3)
         chiffres.insert(static_cast<std::size_t>(at), kInsecable);
     return chiffres;
 }

@@ -13,6 +13,7 @@ namespace compteur {
 // before ":", "?" and "!" in the program's own texts.
 inline constexpr char kInsecable[] = "\u00a0";
 
+// The digits before a comma, if any, are grouped: "1 234,567".
 std::string groupeParTrois(std::string chiffres);
 std::string groupeParTrois(std::int64_t n);
 

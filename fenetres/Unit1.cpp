@@ -45,6 +45,16 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// `base` with another text colour, marked as wholly the label's own: a label
+// takes it as it is instead of merging it with the window's, which is most
+// of a label's construction.
+QPalette textPalette(QPalette base, QColor colour)
+{
+    base.setColor(QPalette::WindowText, colour);
+    base.setResolveMask(~QPalette::ResolveMask(0));
+    return base;
+}
+
 } // namespace
 
 TCompteur::TCompteur(QWidget* parent)
@@ -69,10 +79,13 @@ TCompteur::TCompteur(QWidget* parent)
     addButtons();
     addMenu();
     reading_ = new NumberReading(this, PopupMenu1, *layout_, *this, cells_);
+    addDecimalChoice();
     addStepChoice();
     practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
                                     [this] { states_->refresh(); });
     states_->setImposed([this](Button b) { return practice_->imposed(b); });
+    if (reading_->settings().decimaux())
+        showDecimaux(true);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -82,18 +95,14 @@ TCompteur::~TCompteur() = default;
 void TCompteur::addLabels()
 {
     // One palette for each text colour, shared by the labels of that colour.
-    // Marked as wholly their own, the labels take it as it is instead of
-    // merging it with the window's, which is most of a label's construction.
     std::map<QRgb, QPalette> palettes;
     auto addLabel = [this, &palettes](const char* name, QRect rect, QColor colour,
                                       int fontPixels, const QFont* font) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        auto [it, added] = palettes.try_emplace(colour.rgb(), palette());
-        if (added) {
-            it->second.setColor(QPalette::WindowText, colour);
-            it->second.setResolveMask(~QPalette::ResolveMask(0));
-        }
+        auto [it, added] = palettes.try_emplace(colour.rgb());
+        if (added)
+            it->second = textPalette(palette(), colour);
         label->setPalette(it->second);
         // Labels in the window's own font inherit it, which costs nothing.
         if (font)
@@ -101,17 +110,20 @@ void TCompteur::addLabels()
         layout_->scaler().add(label, rect, fontPixels, DesignScaler::Fit::GrowWithText);
         return label;
     };
-    for (const LabelDesc& d : kHeadings) {
+    for (std::size_t i = 0; i < std::size(kHeadings); ++i) {
+        const LabelDesc& d = kHeadings[i];
         QLabel* label = addLabel(d.name, d.rect, d.colour, 0, nullptr);
         label->setText(QString::fromUtf8(d.caption));
         fitToText(label);
+        allHeadings_[i] = label;
         if (d.column > 0)
             headings_[static_cast<std::size_t>(d.column)] = label;
     }
     const QFont digitFont = designFont(kSansSerif, kDigitPixels, true);
     for (int p = 1; p <= compteur::kCellCount; ++p) {
         const CellDesc& d = kCells[p - 1];
-        QLabel* cell = addLabel(d.name, QRect(QPoint(d.left, kCellTop), kCellSize), d.colour, kDigitPixels, &digitFont);
+        QLabel* cell = addLabel(d.name, QRect(QPoint(d.left, kCellTop), kCellSize), classColour(p, false),
+                                kDigitPixels, &digitFont);
         cell->setAccessibleName(QString::fromStdString(compteur::nomDeColonne(p, true)));
         cells_[static_cast<std::size_t>(p)] = cell;
     }
@@ -138,6 +150,7 @@ void TCompteur::addButtons()
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
         b->setEnabled(role.enabledAtStart);
+        b->setVisible(d.button != Button::virgule);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
         layout_->scaler().add(b, d.rect);
         buttons_[static_cast<std::size_t>(d.button)] = b;
@@ -167,7 +180,63 @@ void TCompteur::addStepChoice()
 {
     step_ = new StepChoice(this, PopupMenu1, reading_->settings(), headings_,
                            {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
-                           [this](int column) { setColonnePas(column); });
+                           [this](int column) { setColonnePas(column - 1 + positionUnites()); });
+}
+
+// Decimal numbers in the same cells, kept with the reading choices.
+void TCompteur::addDecimalChoice()
+{
+    ReadingSettings& settings = reading_->settings();
+    PopupMenu1->addSeparator();
+    NombresDecimaux1 = addMenuEntry(this, PopupMenu1, "NombresDecimaux1", QString::fromUtf8("Nombres décimaux"),
+                                    Qt::Key_N);
+    NombresDecimaux1->setCheckable(true);
+    NombresDecimaux1->setChecked(settings.decimaux());
+    connect(NombresDecimaux1, &QAction::triggered, &settings, &ReadingSettings::setDecimaux);
+    connect(&settings, &ReadingSettings::decimauxChanged, this, [this](bool on) {
+        // A series of the other kind of numbers ends with its partial score.
+        if (practice_->running())
+            practice_->stop();
+        showDecimaux(on);
+        annonce_->announce(on ? QString::fromUtf8("Nombres décimaux") : QStringLiteral("Nombres entiers"));
+    });
+}
+
+// The table of the kind of numbers chosen: its classes' and columns'
+// headings and colours, the comma and its key; the cells emptied as
+// "Entrer un nombre" does.
+void TCompteur::showDecimaux(bool on)
+{
+    NombresDecimaux1->setChecked(on);
+    const LabelDesc* headings = on ? kHeadingsDecimaux : kHeadings;
+    for (std::size_t i = 0; i < allHeadings_.size(); ++i) {
+        const LabelDesc& d = headings[i];
+        QLabel* label = allHeadings_[i];
+        label->setText(QString::fromUtf8(d.caption));
+        label->setPalette(textPalette(palette(), d.colour));
+        const bool fraction = on && d.column >= 1 && d.column <= compteur::kDecimales;
+        layout_->scaler().setRect(label, d.rect, fraction ? kFractionPixels : 0);
+        // "1/10" is shown; "dixièmes" is what it means.
+        label->setAccessibleName(fraction ? QString::fromStdString(compteur::nomDuRang(d.column - 1 - compteur::kDecimales, true))
+                                          : QString());
+    }
+    for (int p = 1; p <= compteur::kCellCount; ++p)
+        cells_[static_cast<std::size_t>(p)]->setPalette(textPalette(palette(), classColour(p, on)));
+    if (on && !virgule_) {
+        virgule_ = new QLabel(QStringLiteral(","), this);
+        virgule_->setObjectName("VirguleDuTableau");
+        virgule_->setAccessibleName(QStringLiteral("virgule"));
+        virgule_->setPalette(textPalette(palette(), kNeutral));
+        virgule_->setFont(cells_[1]->font());
+        layout_->scaler().add(virgule_, kVirguleRect, kDigitPixels);
+    }
+    if (virgule_)
+        virgule_->setVisible(on);
+    button(Button::virgule)->setVisible(on);
+    reading_->change([this, on] { setDecimaux(on); }, NumberReading::Marks::None);
+    setColonnePas(reading_->settings().colonnePas() - 1 + positionUnites());
+    layout_->layout(true);
+    update();
 }
 
 void TCompteur::setVoice(std::unique_ptr<Voice> voice)
@@ -197,6 +266,8 @@ void TCompteur::pressed(Button b)
         const QString now = shownNumber();
         if (compteur::isDigitButton(b) && now != number)
             heard << QChar::fromLatin1(compteur::digitOf(b));
+        if (b == Button::virgule)
+            heard << QStringLiteral("virgule");
         if (b == Button::Valider || (compteur::isCountingButton(b) && now != number))
             heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
@@ -260,6 +331,11 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
     if (QApplication::activeModalWidget())
         return;
     QPushButton* pressedButton = button(info->button);
+    // The comma's key, with whole numbers, is no key of ours.
+    if (pressedButton->isHidden()) {
+        NavyWindow::keyPressEvent(event);
+        return;
+    }
     if (pressedButton->isEnabled()) {
         pressedButton->click();
         return;
@@ -280,7 +356,7 @@ void TCompteur::setCellText(int position, std::string_view text)
     cell->setText(digit);
     fitToText(cell);
     // A screen reader's review of the row reads each column with its digit.
-    const QString column = QString::fromStdString(compteur::nomDeColonne(position, true));
+    const QString column = QString::fromStdString(compteur::nomDuRang(position - positionUnites(), true));
     cell->setAccessibleName(digit.isEmpty() ? column : column + QStringLiteral(" : ") + digit);
 }
 

@@ -7,6 +7,7 @@
 
 #include "compteur/counter.h"
 #include "navy_window.h"
+#include "panel_design.h"
 #include "panel_layout.h"
 
 #include <QStringList>
@@ -68,6 +69,8 @@ private:
     void addButtons();
     void addMenu();
     void addStepChoice();
+    void addDecimalChoice();
+    void showDecimaux(bool on);
     void pressed(compteur::Button button);
     QString shownNumber() const;
     QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
@@ -78,6 +81,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;
+    QAction* NombresDecimaux1 = nullptr;
+    // The comma between the units and the tenths, made when first shown.
+    QLabel* virgule_ = nullptr;
     NumberReading* reading_ = nullptr;
     StepChoice* step_ = nullptr;
     PracticeSession* practice_ = nullptr;
@@ -87,6 +93,8 @@ private:
     std::unique_ptr<ButtonStates> states_;
     // Each column's heading letter by position 1 to 9; index 0 is unused.
     std::array<QLabel*, compteur::kCellCount + 1> headings_{};
+    // Every heading, classes' and columns', in the order of kHeadings.
+    std::array<QLabel*, std::size(design::kHeadings)> allHeadings_{};
     std::unique_ptr<PanelLayout> layout_;
     QStringList helpFolders_;
     Announcement* annonce_ = nullptr;

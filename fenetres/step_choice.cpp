@@ -2,6 +2,8 @@
 #include "step_choice.h"
 
 #include "announcement.h"
+#include "compteur/colonnes.h"
+#include "compteur/nombre_decimal.h"
 #include "menu_entry.h"
 #include "grouped_by_three.h"
 #include "panel_design.h"
@@ -27,8 +29,24 @@ const char* const kCaptions[] = {"&Ajouter ", "&Retrancher "};
 
 QString groupedStep(int column)
 {
+    if (column < 1)
+        return QStringLiteral("0,") + QString(-column, QLatin1Char('0')) + QLatin1Char('1');
     return groupedByThree(QStringLiteral("1") + QString(column - 1, QLatin1Char('0')));
 }
+
+namespace {
+
+// Pas1, Pas10, … Pas100000000, and below one PasDixieme1, PasCentieme1,
+// PasMillieme1.
+QByteArray entryName(int column)
+{
+    static const char* const kBelowOne[] = {"PasDixieme1", "PasCentieme1", "PasMillieme1"};
+    if (column < 1)
+        return kBelowOne[-column];
+    return "Pas1" + QByteArray(column - 1, '0');
+}
+
+} // namespace
 
 StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
                        const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
@@ -39,13 +57,12 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
     QMenu* steps = menu->addMenu(QStringLiteral("Ajouter et retrancher"));
     steps->setObjectName("AjouterEtRetrancher1");
     auto* group = new QActionGroup(this);
-    for (int column = 1; column < static_cast<int>(entries_.size()); ++column) {
-        const QByteArray name = "Pas1" + QByteArray(column - 1, '0');
-        QAction* entry = addMenuEntry(window, steps, name.constData(), groupedStep(column));
+    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
+        QAction* entry = addMenuEntry(window, steps, entryName(column).constData(), groupedStep(column));
         entry->setCheckable(true);
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, column] { settings_.setColonnePas(column); });
-        entries_[static_cast<std::size_t>(column)] = entry;
+        entry_(column) = entry;
     }
     steps->addSeparator();
     QAction* larger = addMenuEntry(window, steps, "PasPlusGrand1", QString::fromUtf8("Pas dix fois plus grand"),
@@ -58,15 +75,43 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
         showChoice();
         announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
     });
+    connect(&settings_, &ReadingSettings::decimauxChanged, this, [this] {
+        showSteps();
+        showChoice();
+    });
     layout_.afterLayout([this] { fitCaptions(); });
-    showChoice();
 
     // A click on a column's heading letter takes its step.
-    for (int column = 1; column < static_cast<int>(headings_.size()); ++column) {
-        QLabel* heading = headings_[static_cast<std::size_t>(column)];
-        heading->setCursor(Qt::PointingHandCursor);
-        heading->setToolTip(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
-        heading->installEventFilter(this);
+    for (std::size_t position = 1; position < headings_.size(); ++position) {
+        headings_[position]->setCursor(Qt::PointingHandCursor);
+        headings_[position]->installEventFilter(this);
+    }
+    showSteps();
+    showChoice();
+}
+
+QAction*& StepChoice::entry_(int column)
+{
+    return entries_[static_cast<std::size_t>(column - kSmallestColumn)];
+}
+
+int StepChoice::unitsPosition() const
+{
+    return settings_.decimaux() ? compteur::kDecimales + 1 : 1;
+}
+
+// The steps of the kind of numbers shown, in the menu and on the headings.
+void StepChoice::showSteps()
+{
+    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column)
+        entry_(column)->setVisible(column >= settings_.plusPetiteColonnePas() && column <= settings_.plusGrandeColonnePas());
+    for (int position = 1; position < static_cast<int>(headings_.size()); ++position) {
+        const int column = position + 1 - unitsPosition();
+        // "1/10" tells its full name too.
+        const QString name = column < 1 ? QString::fromStdString(compteur::nomDuRang(column - 1, true)) + QLatin1Char('\n')
+                                        : QString();
+        headings_[static_cast<std::size_t>(position)]->setToolTip(
+            name + QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
     }
 }
 
@@ -76,7 +121,7 @@ void StepChoice::showChoice()
 {
     const int column = settings_.colonnePas();
     take_(column);
-    entries_[static_cast<std::size_t>(column)]->setChecked(true);
+    entry_(column)->setChecked(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(column));
     layout_.layout(true);
@@ -103,7 +148,8 @@ QRect StepChoice::markRect() const
     if (column == 1)
         return {};
     const int margin = layout_.scaler().scaled(kMarkMargin);
-    return headings_[static_cast<std::size_t>(column)]->geometry().adjusted(-margin, 0, margin, 0);
+    const auto position = static_cast<std::size_t>(column - 1 + unitsPosition());
+    return headings_[position]->geometry().adjusted(-margin, 0, margin, 0);
 }
 
 void StepChoice::paintMark(QPainter& painter, const QRect& exposed) const
@@ -112,7 +158,8 @@ void StepChoice::paintMark(QPainter& painter, const QRect& exposed) const
     if (!mark.isValid() || !exposed.intersects(mark))
         return;
     // In the colour of the column's class, as its heading letter.
-    painter.setPen(QPen(design::kCells[settings_.colonnePas() - 1].colour, std::max(1, layout_.scaler().scaled(1))));
+    const int position = settings_.colonnePas() - 1 + unitsPosition();
+    painter.setPen(QPen(design::classColour(position, settings_.decimaux()), std::max(1, layout_.scaler().scaled(1))));
     painter.drawRect(mark);
 }
 
@@ -121,9 +168,9 @@ bool StepChoice::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease
         || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
-    for (int column = 1; column < static_cast<int>(headings_.size()); ++column) {
-        if (watched == headings_[static_cast<std::size_t>(column)]) {
-            settings_.setColonnePas(column);
+    for (int position = 1; position < static_cast<int>(headings_.size()); ++position) {
+        if (watched == headings_[static_cast<std::size_t>(position)]) {
+            settings_.setColonnePas(position + 1 - unitsPosition());
             return true;
         }
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The step of Ajouter and Retrancher, one power of ten per column: chosen
-// from the menu's "Ajouter et retrancher" entries, by a click on a column's
-// heading letter, or with Page Up and Page Down for the next column left or
-// right; shown in the two buttons' captions and by a box around the heading
-// letter of the step's column, and told to screen readers.
+// The step of Ajouter and Retrancher, one power of ten per column, 0,001 to
+// 100 000 for decimal numbers: chosen from the menu's "Ajouter et
+// retrancher" entries, by a click on a column's heading, or with Page Up and
+// Page Down for the next column left or right; shown in the two buttons'
+// captions and by a box around the heading of the step's column, and told
+// to screen readers.
 #pragma once
 
 #include <QObject>
@@ -22,14 +23,15 @@ class QPushButton;
 class QWidget;
 class ReadingSettings;
 
-// "1 000" for 1000: grouped by thousands, as the tooltips write numbers.
+// The step of `column`, 10 to the power column - 1: "1 000" for 4, grouped
+// by thousands as the tooltips write numbers; "0,01" for -1.
 QString groupedStep(int column);
 
 class StepChoice : public QObject {
 public:
-    // `headings` holds each column's heading letter by position 1 to 9,
-    // index 0 unused; `take` gives the counter the step's column, now and
-    // at every change, which `announcement` tells.
+    // `headings` holds each column's heading by cell position 1 to 9,
+    // index 0 unused; `take` gives the counter the step's column (1 the
+    // units), now and at every change, which `announcement` tells.
     StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
@@ -42,6 +44,9 @@ protected:
 
 private:
     void showChoice();
+    void showSteps();
+    int unitsPosition() const;
+    QAction*& entry_(int column);
     // Fits the buttons' captions, each time the panel is laid out.
     void fitCaptions();
     QRect markRect() const;
@@ -53,6 +58,7 @@ private:
     std::array<QPushButton*, 2> buttons_;
     PanelLayout& layout_;
     std::function<void(int)> take_;
-    // Pas1, Pas10, … Pas100000000, by column.
-    std::array<QAction*, 10> entries_{};
+    // By column, from PasMillieme1 (-2) to Pas100000000 (9).
+    static constexpr int kSmallestColumn = -2;
+    std::array<QAction*, 12> entries_{};
 };

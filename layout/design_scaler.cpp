@@ -38,11 +38,18 @@ void DesignScaler::add(QWidget* widget, QRect rect, int fontPixels, Fit fit)
     widget->setGeometry(rect);
 }
 
-void DesignScaler::setRect(QWidget* widget, QRect rect)
+void DesignScaler::setRect(QWidget* widget, QRect rect, std::optional<int> fontPixels)
 {
     for (Place& place : places_) {
-        if (place.widget == widget)
-            place.rect = rect;
+        if (place.widget != widget)
+            continue;
+        place.rect = rect;
+        if (fontPixels) {
+            place.fontPixels = *fontPixels;
+            // An empty font is the parent's again.
+            if (*fontPixels == 0)
+                widget->setFont(QFont());
+        }
     }
     scale_ = 0;
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -28,8 +29,10 @@ public:
     // grows it, and layout() fits it again at every scale.
     void add(QWidget* widget, QRect rect, int fontPixels = 0, Fit fit = Fit::Rect);
 
-    // Moves a widget added before to `rect` of the design, at the next layout().
-    void setRect(QWidget* widget, QRect rect);
+    // Moves a widget added before to `rect` of the design, at the next
+    // layout(), and gives it a font of `fontPixels` (0: the window's) when
+    // one is given.
+    void setRect(QWidget* widget, QRect rect, std::optional<int> fontPixels = {});
     // A design of another size, laid out at the next layout().
     void setDesignSize(QSize size);
     QSize designSize() const { return design_; }

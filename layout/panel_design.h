@@ -9,6 +9,7 @@
 #include "compteur/counter.h"
 
 #include <array>
+#include <iterator>
 
 namespace design {
 
@@ -48,6 +49,8 @@ inline constexpr std::array<ButtonDesign, compteur::kButtonCount> kButtons = {{
     {compteur::Button::Ajouter, "&Ajouter 1", {296, 241, 113, 33}, 0},
     {compteur::Button::Precedent, "Nombre qui &précède", {296, 96, 113, 33}, 13},
     {compteur::Button::Retrancher, "&Retrancher 1", {296, 193, 113, 33}, 15},
+    // Shown with decimal numbers only, beside the keypad's digits.
+    {compteur::Button::virgule, ",", {224, 192, 33, 33}, 16},
 }};
 
 namespace detail {
@@ -85,15 +88,18 @@ inline const QColor kYellow(255, 255, 0);
 inline const QColor kLime(0, 255, 0);
 inline const QColor kAqua(0, 255, 255);
 inline const QColor kRed(255, 0, 0);
-// The classes' colours, millions first.
-inline const QColor kClassColours[3] = {kYellow, kLime, kAqua};
+// The decimal part's: as light on navy as the others, and unlike them.
+inline const QColor kPink(255, 160, 208);
+// The classes' colours, highest first: whole numbers' millions, thousands
+// and units; decimal numbers' thousands, units and decimal part.
+inline const QColor kClassColours[2][3] = {{kYellow, kLime, kAqua}, {kLime, kAqua, kPink}};
 // What belongs to no class, as the signs between terms.
 inline const QColor kNeutral(255, 255, 255);
 
-// The colour of the class of the digit at `position`, 1 (the units) to 9.
-inline QColor classColour(int position)
+// The colour of the class of the cell at `position`, 1 to 9.
+inline QColor classColour(int position, bool decimaux)
 {
-    return kClassColours[2 - (position - 1) / 3];
+    return kClassColours[decimaux ? 1 : 0][2 - (position - 1) / 3];
 }
 
 struct LabelDesc {
@@ -106,7 +112,7 @@ struct LabelDesc {
     int column;
 };
 
-// Column headings, in the window's font.
+// Column headings, in the window's font, for whole numbers.
 inline const LabelDesc kHeadings[] = {
     {"Milliards", {73, 17, 34, 13}, "Millions", kYellow, 0},
     {"Label1", {157, 17, 21, 13}, "Mille", kLime, 0},
@@ -122,23 +128,45 @@ inline const LabelDesc kHeadings[] = {
     {"Label11", {267, 34, 6, 13}, "u", kAqua, 1},
 };
 
+// The same labels for decimal numbers, in the same order; the decimal
+// columns' headings in a smaller font, to stand side by side.
+inline constexpr int kFractionPixels = 9;
+inline const LabelDesc kHeadingsDecimaux[] = {
+    {"Milliards", {73, 17, 21, 13}, "Mille", kLime, 0},
+    {"Label1", {130, 17, 67, 13}, "Unités simples", kAqua, 0},
+    {"Label2", {206, 17, 76, 13}, "Partie décimale", kPink, 0},
+    {"Label3", {59, 34, 6, 13}, "c", kLime, 9},
+    {"Label4", {83, 34, 6, 13}, "d", kLime, 8},
+    {"Label5", {107, 34, 6, 13}, "u", kLime, 7},
+    {"Label6", {139, 34, 6, 13}, "c", kAqua, 6},
+    {"Label7", {164, 34, 6, 13}, "d", kAqua, 5},
+    {"Label8", {187, 34, 6, 13}, "u", kAqua, 4},
+    {"Label9", {211, 35, 17, 11}, "1/10", kPink, 3},
+    {"Label10", {233, 35, 21, 11}, "1/100", kPink, 2},
+    {"Label11", {255, 35, 25, 11}, "1/1000", kPink, 1},
+};
+static_assert(std::size(kHeadings) == std::size(kHeadingsDecimaux));
+
+// The comma between the units' cell and the tenths', in the digits' font.
+inline constexpr QRect kVirguleRect(199, kCellTop, 7, 24);
+
 // Digit cells by position 1 to 9, all at top 56, 7 x 24, bold 21 px; a
 // screen reader names each by its column (compteur::nomDeColonne).
 struct CellDesc {
     const char* name;
     int left;
-    QColor colour;
 };
+// Their colours are their classes'.
 inline const CellDesc kCells[compteur::kCellCount] = {
-    {"Unites", 264, kAqua},
-    {"Dizaines", 240, kAqua},
-    {"Centaines", 216, kAqua},
-    {"Udemille", 184, kLime},
-    {"Ddemille", 160, kLime},
-    {"Cdemille", 136, kLime},
-    {"Udemillions", 104, kYellow},
-    {"Ddemillions", 80, kYellow},
-    {"Cdemillions", 56, kYellow},
+    {"Unites", 264},
+    {"Dizaines", 240},
+    {"Centaines", 216},
+    {"Udemille", 184},
+    {"Ddemille", 160},
+    {"Cdemille", 136},
+    {"Udemillions", 104},
+    {"Ddemillions", 80},
+    {"Cdemillions", 56},
 };
 
 } // namespace design

@@ -57,9 +57,15 @@ char keyCharacter(const QKeyEvent& event)
     // The keypad, and the digit row where scan codes are unknown.
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<char>('0' + (key - Qt::Key_0));
+    // The comma, the full stop and the keypad's decimal key, whichever the
+    // layout gives, all write the comma.
+    if (key == Qt::Key_Comma || key == Qt::Key_Period)
+        return ',';
     const QString text = event.text();
     if (text.size() != 1)
         return 0;
+    if (text[0] == u',' || text[0] == u'.')
+        return ',';
     const char16_t c = text[0].toLower().unicode();
     if ((c >= u'a' && c <= u'z') || c == u'+' || c == u'-' || (c >= u'0' && c <= u'9'))
         return static_cast<char>(c);

@@ -13,14 +13,14 @@
 namespace {
 
 // "chiffre des centaines de mille : 2" and "nombre de centaines de mille :
-// 7 682", with French digit grouping; `units` is the number of the column's units.
-QString digitAndUnits(int position, std::int64_t units, const QString& digit)
+// 7 682", with French digit grouping; `units` is the number of the column's
+// units, `rang` its power of ten.
+QString digitAndUnits(int rang, std::int64_t units, const QString& digit)
 {
     static const QLocale french(QLocale::French, QLocale::France);
     return QStringLiteral("chiffre des %1 : %2\nnombre %3 : %4")
-        .arg(QString::fromStdString(compteur::nomDeColonne(position, true)), digit,
-             QString::fromStdString(compteur::deColonne(position)),
-             french.toString(static_cast<qlonglong>(units)));
+        .arg(QString::fromStdString(compteur::nomDuRang(rang, true)), digit,
+             QString::fromStdString(compteur::deRang(rang)), french.toString(static_cast<qlonglong>(units)));
 }
 
 } // namespace
@@ -32,11 +32,15 @@ CellDescriptions::CellDescriptions(QWidget* window, const std::array<QLabel*, 10
         cells_[static_cast<std::size_t>(p)]->installEventFilter(this);
 }
 
-void CellDescriptions::describe(std::int64_t number)
+void CellDescriptions::describe(std::int64_t number, int unitsPosition)
 {
     QString digits;
-    for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p)
-        digits += cells_[static_cast<std::size_t>(p)]->text();
+    for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p) {
+        const QString digit = cells_[static_cast<std::size_t>(p)]->text();
+        if (p == unitsPosition - 1 && !digit.isEmpty())
+            digits += QLatin1Char(',');
+        digits += digit;
+    }
     window_->setAccessibleDescription(digits.isEmpty() ? QStringLiteral("Aucun nombre affiché")
                                                        : QStringLiteral("Nombre affiché : ") + groupedByThree(digits));
     std::int64_t units = number;
@@ -50,7 +54,7 @@ void CellDescriptions::describe(std::int64_t number)
         if (was.units == shownUnits && was.digit == digit)
             continue;
         was = {shownUnits, digit};
-        const QString both = shownUnits >= 0 ? digitAndUnits(p, units, digit) : QString();
+        const QString both = shownUnits >= 0 ? digitAndUnits(p - unitsPosition, units, digit) : QString();
         cell->setToolTip(both);
         cell->setAccessibleDescription(!both.isEmpty() ? spoken(both) : digit.isEmpty() ? QStringLiteral("vide") : digit);
     }

@@ -18,8 +18,9 @@ public:
     // `cells` by position 1 to 9, index 0 unused.
     CellDescriptions(QWidget* window, const std::array<QLabel*, 10>& cells);
 
-    // The number fixed, or -1 while none is.
-    void describe(std::int64_t number);
+    // The number fixed, in units of the lowest cell, or -1 while none is;
+    // the units stand at `unitsPosition`.
+    void describe(std::int64_t number, int unitsPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

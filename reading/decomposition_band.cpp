@@ -19,9 +19,18 @@ DecompositionBand::DecompositionBand(QWidget* window) : QLabel(window)
 
 void DecompositionBand::setNumber(std::int64_t n, compteur::FormeDecomposition forme)
 {
+    decimaux_ = false;
     terms_ = n >= 0 ? compteur::decomposition(n, forme) : std::vector<compteur::Terme>();
     // A screen reader reads it whole, not line by line.
     setAccessibleName(n >= 0 ? spoken(QString::fromStdString(compteur::decompositionEnTexte(n, forme))) : QString());
+    layoutTerms();
+}
+
+void DecompositionBand::setDecimal(const compteur::NombreDecimal* n, compteur::FormeDecomposition forme)
+{
+    decimaux_ = true;
+    terms_ = n ? compteur::decomposition(*n, forme) : std::vector<compteur::Terme>();
+    setAccessibleName(n ? spoken(QString::fromStdString(compteur::decompositionEnTexte(*n, forme))) : QString());
     layoutTerms();
 }
 
@@ -51,7 +60,7 @@ void DecompositionBand::layoutTerms()
         bool fits = true;
         for (const compteur::Terme& term : terms_) {
             const QString text = QString::fromStdString(term.texte);
-            const QString html = colouredMarkup(text, design::classColour(term.position));
+            const QString html = colouredMarkup(text, design::classColour(term.position, decimaux_));
             if (shown.isEmpty()) {
                 shown = text;
                 line = html;

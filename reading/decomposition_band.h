@@ -25,6 +25,9 @@ public:
 
     // Shows `n` decomposed in `forme`, or nothing for -1.
     void setNumber(std::int64_t n, compteur::FormeDecomposition forme);
+    // A decimal number's terms, coloured by the decimal table's classes;
+    // none for nullptr.
+    void setDecimal(const compteur::NombreDecimal* n, compteur::FormeDecomposition forme);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,4 +36,5 @@ private:
     void layoutTerms();
 
     std::vector<compteur::Terme> terms_;
+    bool decimaux_ = false;
 };

@@ -26,7 +26,7 @@ NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, 
     showBands();
     connect(settings_, &ReadingSettings::lettresChanged, this, &NumberReading::showBands);
     connect(settings_, &ReadingSettings::decompositionChanged, this, &NumberReading::showBands);
-    descriptions_->describe(-1);
+    descriptions_->describe(-1, 1);
     // Reading at each step: the engine starts now, in the background, and
     // not when the menu is first opened. Queued, so that a voice set just
     // after the window is made is the one started.
@@ -58,6 +58,13 @@ void NumberReading::addEntries(QMenu* menu)
         regions->addAction(regions_[i]);
         connect(regions_[i], &QAction::triggered, this,
                 [this, region = kRegions[i].region] { settings_->setRegion(region); });
+    }
+    auto* lectures = new QActionGroup(this);
+    for (std::size_t i = 0; i < kLectures.size(); ++i) {
+        lectures_[i] = checkable(kLectures[i].name, kLectures[i].caption);
+        lectures->addAction(lectures_[i]);
+        connect(lectures_[i], &QAction::triggered, this,
+                [this, lecture = kLectures[i].lecture] { settings_->setLectureDecimale(lecture); });
     }
     menu->addSeparator();
     Decomposition1 = checkable("Decomposition1", "Décomposition", Qt::Key_D);
@@ -101,6 +108,11 @@ void NumberReading::addEntries(QMenu* menu)
         showChoices();
         refreshBands();
     });
+    connect(settings_, &ReadingSettings::lectureDecimaleChanged, this, [this] {
+        showChoices();
+        refreshBands();
+    });
+    connect(settings_, &ReadingSettings::decimauxChanged, this, &NumberReading::showChoices);
     connect(settings_, &ReadingSettings::regionChanged, this, [this] {
         showChoices();
         refreshBands();
@@ -132,6 +144,12 @@ void NumberReading::showChoices()
     Decomposition1->setChecked(settings_->decomposition());
     for (std::size_t i = 0; i < kFormes.size(); ++i)
         formes_[i]->setChecked(kFormes[i].forme == settings_->formeDecomposition());
+    // The fractions and the two readings are decimal numbers' own.
+    formes_.back()->setVisible(settings_->decimaux());
+    for (std::size_t i = 0; i < kLectures.size(); ++i) {
+        lectures_[i]->setVisible(settings_->decimaux());
+        lectures_[i]->setChecked(kLectures[i].lecture == settings_->lectureDecimale());
+    }
 }
 
 void NumberReading::setVoice(std::unique_ptr<Voice> voice)
@@ -163,9 +181,10 @@ void NumberReading::change(const std::function<void()>& change, Marks marks)
 
 void NumberReading::afterChange(Marks marks)
 {
-    const std::int64_t number = counter_.nombrevalide == 1 && !cells_[1]->text().isEmpty() ? counter_.valeur() : -1;
-    number_ = number;
-    descriptions_->describe(practising_ ? -1 : number);
+    const bool shown = counter_.nombrevalide == 1 && !counter_.cellText(counter_.positionUnites()).empty();
+    number_ = shown ? counter_.valeur() : -1;
+    decimal_ = counter_.nombreDecimal();
+    descriptions_->describe(practising_ ? -1 : number_, counter_.positionUnites());
     refreshBands();
     // A step marks every cell its carry or borrow went through.
     const bool marked = marks == Marks::Correction || (marks == Marks::Step && !practising_);
@@ -225,6 +244,12 @@ void NumberReading::paintMarks(QPainter& painter) const
 void NumberReading::refreshBands()
 {
     const std::int64_t shown = practising_ ? -1 : number_;
+    if (counter_.decimaux()) {
+        words_->setWords(settings_->lettres() && shown >= 0 ? words() : QString());
+        decomposition_->setDecimal(settings_->decomposition() && shown >= 0 ? &decimal_ : nullptr,
+                                   settings_->formeDecomposition());
+        return;
+    }
     words_->setNumber(settings_->lettres() ? shown : -1, settings_->orthographe(), settings_->region());
     decomposition_->setNumber(settings_->decomposition() ? shown : -1, settings_->formeDecomposition());
 }
@@ -242,7 +267,14 @@ void NumberReading::sayNumber(Voice::Request request)
 {
     if (number_ < 0)
         return;
-    voice().say(QString::fromStdString(
-                    compteur::nombreEnLettres(number_, settings_->orthographe(), settings_->region())),
-                settings_->locale(), request);
+    voice().say(words(), settings_->locale(), request);
+}
+
+QString NumberReading::words() const
+{
+    return QString::fromStdString(
+        counter_.decimaux()
+            ? compteur::decimalEnLettres(decimal_, settings_->lectureDecimale(), settings_->orthographe(),
+                                         settings_->region())
+            : compteur::nombreEnLettres(number_, settings_->orthographe(), settings_->region()));
 }

@@ -77,6 +77,8 @@ private:
     void refreshVoiceEntries();
     void sayNumber(Voice::Request request);
     void showBands();
+    // The words and the number said, as the kind of numbers reads them.
+    QString words() const;
     // The cells that changed since beforeButton().
     std::vector<int> changedCells() const;
     Voice& voice();
@@ -93,7 +95,10 @@ private:
     StepMarks* marks_;
     CellDescriptions* descriptions_;
     std::unique_ptr<Voice> voice_;
+    // The number read, once validated: whole, or in thousandths with its
+    // digits after the comma.
     std::int64_t number_ = -1;
+    compteur::NombreDecimal decimal_;
     bool practising_ = false;
     std::array<QString, 10> before_;
     QAction* Lettres1 = nullptr;
@@ -102,9 +107,10 @@ private:
     // RegionFrance1, RegionBelgique1, RegionSuisse1, as kRegions.
     std::array<QAction*, kRegions.size()> regions_{};
     QAction* Decomposition1 = nullptr;
-    // DecompositionAdditive1, DecompositionProduits1, DecompositionUnites1,
-    // as kFormes.
-    std::array<QAction*, 3> formes_{};
+    // DecompositionAdditive1 … DecompositionFractions1, as kFormes.
+    std::array<QAction*, kFormes.size()> formes_{};
+    // LectureUnites1 and LectureVirgule1, as kLectures: decimal numbers only.
+    std::array<QAction*, kLectures.size()> lectures_{};
     QAction* Voix1 = nullptr;
     QAction* VoixAuto1 = nullptr;
     QAction* LireQuestions1 = nullptr;

@@ -26,6 +26,12 @@ bool isRange(std::int64_t largest)
 ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
 {
     const QSettings settings;
+    decimaux_ = settings.value("decimaux", false).toBool();
+    const QString lecture = settings.value("lectureDecimale").toString();
+    for (const LectureEntry& e : kLectures) {
+        if (lecture == e.setting)
+            lecture_ = e.lecture;
+    }
     lettres_ = settings.value("lettres", false).toBool();
     if (settings.value("orthographe").toString() == "traditionnelle")
         orthographe_ = compteur::Orthographe::Traditionnelle;
@@ -39,10 +45,10 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
     decomposition_ = settings.value("decomposition", false).toBool();
     const QString forme = settings.value("formeDecomposition").toString();
     for (const FormeEntry& e : kFormes) {
-        if (forme == e.setting)
+        if (forme == e.setting && (decimaux_ || e.forme != compteur::FormeDecomposition::Fractions))
             forme_ = e.forme;
     }
-    colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), 1, 9);
+    colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), plusPetiteColonnePas(), plusGrandeColonnePas());
     const std::int64_t jusqua = settings.value("jusqua", QVariant::fromValue(jusqua_)).toLongLong();
     if (isRange(jusqua))
         jusqua_ = jusqua;
@@ -56,6 +62,11 @@ QLocale ReadingSettings::locale() const
 void ReadingSettings::save() const
 {
     QSettings settings;
+    settings.setValue("decimaux", decimaux_);
+    for (const LectureEntry& e : kLectures) {
+        if (lecture_ == e.lecture)
+            settings.setValue("lectureDecimale", e.setting);
+    }
     settings.setValue("lettres", lettres_);
     settings.setValue("orthographe",
                       orthographe_ == compteur::Orthographe::Traditionnelle ? "traditionnelle" : "rectifiee");
@@ -79,6 +90,24 @@ void ReadingSettings::update(T& member, T value, void (ReadingSettings::*changed
     save();
     if (differs)
         emit(this->*changed)(value);
+}
+
+void ReadingSettings::setDecimaux(bool on)
+{
+    if (on == decimaux_)
+        return;
+    decimaux_ = on;
+    if (colonnePas_ < plusPetiteColonnePas() || colonnePas_ > plusGrandeColonnePas())
+        setColonnePas(1);
+    if (!on && forme_ == compteur::FormeDecomposition::Fractions)
+        setFormeDecomposition(compteur::FormeDecomposition::Additive);
+    save();
+    emit decimauxChanged(on);
+}
+
+void ReadingSettings::setLectureDecimale(compteur::LectureDecimale lecture)
+{
+    update(lecture_, lecture, &ReadingSettings::lectureDecimaleChanged);
 }
 
 void ReadingSettings::setLettres(bool on)
@@ -118,7 +147,8 @@ void ReadingSettings::setFormeDecomposition(compteur::FormeDecomposition forme)
 
 void ReadingSettings::setColonnePas(int column)
 {
-    update(colonnePas_, std::clamp(column, 1, 9), &ReadingSettings::colonnePasChanged);
+    update(colonnePas_, std::clamp(column, plusPetiteColonnePas(), plusGrandeColonnePas()),
+           &ReadingSettings::colonnePasChanged);
 }
 
 void ReadingSettings::setJusqua(std::int64_t largest)

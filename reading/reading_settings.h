@@ -31,11 +31,25 @@ struct FormeEntry {
     const char* caption;
     const char* setting;
 };
-inline constexpr std::array<FormeEntry, 3> kFormes = {{
+// The fractions are offered for decimal numbers only.
+inline constexpr std::array<FormeEntry, 4> kFormes = {{
     {compteur::FormeDecomposition::Additive, "DecompositionAdditive1", "700 000 + 60 000 + 8 000", "additive"},
     {compteur::FormeDecomposition::Produits, "DecompositionProduits1", "7 × 100 000 + 6 × 10 000", "produits"},
     {compteur::FormeDecomposition::Unites, "DecompositionUnites1",
      "7 centaines de mille + 6 dizaines de mille + 8 unités de mille", "unites"},
+    {compteur::FormeDecomposition::Fractions, "DecompositionFractions1", "Fractions décimales", "fractions"},
+}};
+
+// The two readings of a decimal number.
+struct LectureEntry {
+    compteur::LectureDecimale lecture;
+    const char* name;
+    const char* caption;
+    const char* setting;
+};
+inline constexpr std::array<LectureEntry, 2> kLectures = {{
+    {compteur::LectureDecimale::Unites, "LectureUnites1", "45 unités et 23 centièmes", "unites"},
+    {compteur::LectureDecimale::Virgule, "LectureVirgule1", "45 virgule 23", "virgule"},
 }};
 
 // The practice questions' ranges, by their largest number.
@@ -49,6 +63,9 @@ class ReadingSettings : public QObject {
 public:
     explicit ReadingSettings(QObject* parent = nullptr);
 
+    // Decimal numbers in the cells instead of whole ones.
+    bool decimaux() const { return decimaux_; }
+    compteur::LectureDecimale lectureDecimale() const { return lecture_; }
     bool lettres() const { return lettres_; }
     compteur::Orthographe orthographe() const { return orthographe_; }
     compteur::Region region() const { return region_; }
@@ -57,13 +74,20 @@ public:
     bool lireQuestions() const { return lireQuestions_; }
     bool decomposition() const { return decomposition_; }
     compteur::FormeDecomposition formeDecomposition() const { return forme_; }
-    // The column whose unit Ajouter and Retrancher add and take, 1 to 9.
+    // The step of Ajouter and Retrancher is 10 to the power colonnePas - 1:
+    // 1 to 9 for whole numbers, -2 (0,001) to 6 (100 000) for decimal ones.
     int colonnePas() const { return colonnePas_; }
+    int plusPetiteColonnePas() const { return decimaux_ ? 1 - compteur::kDecimales : 1; }
+    int plusGrandeColonnePas() const { return decimaux_ ? 9 - compteur::kDecimales : 9; }
     // The largest number of the practice questions, one of kJusqua.
     std::int64_t jusqua() const { return jusqua_; }
     // The region's French, for its voice.
     QLocale locale() const;
 
+    // Keeps the step where the new kind of numbers has it, else takes 1;
+    // the fractions are left for the additive form with whole numbers.
+    void setDecimaux(bool on);
+    void setLectureDecimale(compteur::LectureDecimale lecture);
     void setLettres(bool on);
     void setOrthographe(compteur::Orthographe orthographe);
     void setRegion(compteur::Region region);
@@ -71,12 +95,14 @@ public:
     void setLireQuestions(bool on);
     void setDecomposition(bool on);
     void setFormeDecomposition(compteur::FormeDecomposition forme);
-    // Kept within 1 to 9.
+    // Kept within the steps of the kind of numbers shown.
     void setColonnePas(int column);
     // Only one of kJusqua is taken.
     void setJusqua(std::int64_t largest);
 
 signals:
+    void decimauxChanged(bool on);
+    void lectureDecimaleChanged(compteur::LectureDecimale lecture);
     void lettresChanged(bool on);
     void orthographeChanged(compteur::Orthographe orthographe);
     void regionChanged(compteur::Region region);
@@ -93,6 +119,8 @@ private:
     template <typename T>
     void update(T& member, T value, void (ReadingSettings::*changed)(T));
 
+    bool decimaux_ = false;
+    compteur::LectureDecimale lecture_ = compteur::LectureDecimale::Unites;
     bool lettres_ = false;
     compteur::Orthographe orthographe_ = compteur::Orthographe::Rectifiee;
     compteur::Region region_ = compteur::Region::France;

@@ -29,6 +29,13 @@ void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, com
     layoutWords();
 }
 
+void WordsBand::setWords(const QString& words)
+{
+    parts_ = {QString(), QString(), words};
+    setAccessibleName(words);
+    layoutWords();
+}
+
 void WordsBand::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
@@ -54,7 +61,7 @@ void WordsBand::layoutWords()
         for (std::size_t c = 0; c < parts_.size(); ++c) {
             if (parts_[c].isEmpty())
                 continue;
-            const QString html = colouredMarkup(parts_[c].trimmed(), design::kClassColours[c]);
+            const QString html = colouredMarkup(parts_[c].trimmed(), design::kClassColours[0][c]);
             oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
             lines.append(html);
             eachFits = eachFits && fits(parts_[c].trimmed());

@@ -23,6 +23,8 @@ public:
 
     // Shows `n` in words, or nothing for -1.
     void setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region);
+    // A decimal number's words, in one colour; empty for none.
+    void setWords(const QString& words);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

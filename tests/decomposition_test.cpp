@@ -153,6 +153,8 @@ TEST(Groupes, GroupsByThreeFromTheRight)
     const std::pair<std::string, std::string> cases[] = {
         {"", ""}, {"7", "7"}, {"100", "100"}, {"1000", "1 000"}, {"007", "007"},
         {"768249351", "768 249 351"}, {"0000", "0 000"},
+        // Only the whole part of a decimal number.
+        {"1234,567", "1 234,567"}, {"999999,9", "999 999,9"}, {"0,001", "0,001"}, {"123,45", "123,45"},
     };
     for (const auto& [digits, grouped] : cases)
         EXPECT_EQ(groupeParTrois(digits), insecables(grouped)) << digits;

@@ -168,7 +168,7 @@ void DesignTest::tabOrderAndInitialFocus()
     const QStringList expected = {"Ajouter", "sept", "huit",    "un",        "deux",
                                   "neuf",    "cinq", "six",     "quatre",    "trois",
                                   "zero",    "Raz",  "Suivant", "Precedent", "Valider",
-                                  "Retrancher"};
+                                  "Retrancher", "virgule"};
     QStringList chain;
     QWidget* w = button("Ajouter");
     do {

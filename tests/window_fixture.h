@@ -30,7 +30,8 @@ inline const char* const kCellNames[] = {"Unites",      "Dizaines",    "Centaine
 inline const char* const kButtonNames[] = {"Raz",   "zero",   "un",      "deux",
                                            "trois", "quatre", "cinq",    "six",
                                            "sept",  "huit",   "neuf",    "Valider",
-                                           "Suivant", "Ajouter", "Precedent", "Retrancher"};
+                                           "Suivant", "Ajouter", "Precedent", "Retrancher",
+                                           "virgule"};
 
 // An expected text written with plain spaces, in the program's typography.
 inline QString french(const QString& plain)
