@@ -152,7 +152,11 @@ void TCompteur::addButtons()
         b->setEnabled(role.enabledAtStart);
         b->setVisible(d.button != Button::virgule);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
-        layout_->scaler().add(b, d.rect);
+        // A comma in the keypad's font would be a dot.
+        const bool comma = d.button == Button::virgule;
+        if (comma)
+            b->setFont(designFont(kSansSerif, kDigitPixels, true));
+        layout_->scaler().add(b, d.rect, comma ? kDigitPixels : 0);
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;
     }

@@ -141,9 +141,10 @@ inline const LabelDesc kHeadingsDecimaux[] = {
     {"Label6", {139, 34, 6, 13}, "c", kAqua, 6},
     {"Label7", {164, 34, 6, 13}, "d", kAqua, 5},
     {"Label8", {187, 34, 6, 13}, "u", kAqua, 4},
-    {"Label9", {211, 35, 17, 11}, "1/10", kPink, 3},
+    {"Label9", {210, 35, 17, 11}, "1/10", kPink, 3},
     {"Label10", {233, 35, 21, 11}, "1/100", kPink, 2},
-    {"Label11", {255, 35, 25, 11}, "1/1000", kPink, 1},
+    // Past its cell's middle, where nothing stands to its right.
+    {"Label11", {259, 35, 25, 11}, "1/1000", kPink, 1},
 };
 static_assert(std::size(kHeadings) == std::size(kHeadingsDecimaux));
 

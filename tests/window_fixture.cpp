@@ -140,9 +140,15 @@ QPushButton* WindowFixture::button(const char* name) const
 
 QString WindowFixture::shown() const
 {
+    // The comma shows between the units and a tenth shown.
+    const QLabel* comma = label("VirguleDuTableau");
     QString number;
-    for (int p = 9; p >= 1; --p)
-        number += label(kCellNames[p - 1])->text();
+    for (int p = 9; p >= 1; --p) {
+        const QString digit = label(kCellNames[p - 1])->text();
+        if (p == 3 && comma && comma->isVisibleTo(window.get()) && !digit.isEmpty())
+            number += QLatin1Char(',');
+        number += digit;
+    }
     return number;
 }
 

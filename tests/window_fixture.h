@@ -128,7 +128,8 @@ protected:
     // The desktop's opener starts, and exits with `status`.
     void setOpenerStatus(int status);
     QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
-    // The register as it reads, highest position first.
+    // The register as it reads, highest position first, with the comma of
+    // a decimal number: "45,20".
     QString shown() const;
     void click(const char* name);
     // The program started again, with the choices it kept, and a recording

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decimal numbers on the real window: the mode's switch and the table it
+// shows, the comma's button and keys, the steps below one, the readings.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+class DecimalTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void switchingEmptiesAndRedrawsTheTable();
+    void keying_data();
+    void keying();
+    void commaKeyFollowsTheKeying();
+    void stepsBelowOne_data();
+    void stepsBelowOne();
+    void stepIsKeptOnlyWhereItExists_data();
+    void stepIsKeptOnlyWhereItExists();
+    void readingsAndDecomposition_data();
+    void readingsAndDecomposition();
+    void modeIsKeptAndEndsASeries();
+
+private:
+    QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    QColor textColour(const char* name) const { return label(name)->palette().color(QPalette::WindowText); }
+    void decimal() { type("n"); }
+};
+
+void DecimalTest::switchingEmptiesAndRedrawsTheTable()
+{
+    type("e12v");
+    QCOMPARE(action("NombresDecimaux1")->shortcut(), QKeySequence(Qt::Key_N));
+    QVERIFY(!action("NombresDecimaux1")->isChecked());
+    QVERIFY(button("virgule")->isHidden());
+    decimal();
+    QVERIFY(action("NombresDecimaux1")->isChecked());
+    QCOMPARE(announced(), QString::fromUtf8("Nombres décimaux"));
+    // Emptied as "Entrer un nombre" does.
+    QCOMPARE(shown(), QString());
+    QCOMPARE(label("messagevalid")->text(), QString("Entrer et valider le nombre !"));
+    QVERIFY(button("zero")->isEnabled());
+    QVERIFY(button("virgule")->isVisible());
+    QVERIFY(button("virgule")->isEnabled());
+    QCOMPARE(button("virgule")->text(), QString(","));
+    QVERIFY(label("VirguleDuTableau")->isVisible());
+    // Thousands, units, and the decimal part with its columns.
+    const std::pair<const char*, const char*> headings[] = {
+        {"Milliards", "Mille"}, {"Label1", "Unités simples"}, {"Label2", "Partie décimale"},
+        {"Label3", "c"}, {"Label8", "u"}, {"Label9", "1/10"}, {"Label10", "1/100"}, {"Label11", "1/1000"}};
+    for (const auto& [name, caption] : headings)
+        QCOMPARE(label(name)->text(), QString::fromUtf8(caption));
+    QCOMPARE(label("Label9")->accessibleName(), QString::fromUtf8("dixièmes"));
+    QVERIFY(label("Label11")->toolTip().startsWith(QString::fromUtf8("millièmes")));
+    QCOMPARE(textColour("Milliards"), design::kLime);
+    QCOMPARE(textColour("Cdemillions"), design::kLime);
+    QCOMPARE(textColour("Udemille"), design::kAqua);
+    QCOMPARE(textColour("Unites"), design::kPink);
+    // The decimal columns' headings stand side by side, and every heading
+    // shows its text whole.
+    QVERIFY(label("Label9")->geometry().right() < label("Label10")->geometry().left());
+    QVERIFY(label("Label10")->geometry().right() < label("Label11")->geometry().left());
+    for (const char* name : {"Label2", "Label9", "Label10", "Label11"})
+        QVERIFY(label(name)->width() >= label(name)->fontMetrics().horizontalAdvance(label(name)->text()));
+    // And back: the whole numbers' table, with no comma.
+    type("7v");
+    decimal();
+    QCOMPARE(announced(), QString("Nombres entiers"));
+    QCOMPARE(shown(), QString());
+    QCOMPARE(label("Milliards")->text(), QString("Millions"));
+    QCOMPARE(label("Label11")->text(), QString("u"));
+    QCOMPARE(label("Label11")->accessibleName(), QString());
+    QCOMPARE(label("Label11")->font().pixelSize(), window->font().pixelSize());
+    QCOMPARE(textColour("Unites"), design::kAqua);
+    QVERIFY(button("virgule")->isHidden());
+    QVERIFY(label("VirguleDuTableau")->isHidden());
+}
+
+void DecimalTest::keying_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<int>("nombrevalide");
+    QTest::newRow("comma first") << "e,5" << "0,5" << 0;
+    QTest::newRow("comma then Valider") << "e45,v" << "45" << 1;
+    QTest::newRow("full stop") << "e45.2v" << "45,2" << 1;
+    QTest::newRow("a fourth decimal") << "e1,2345" << "1,234" << 1;
+    QTest::newRow("a seventh whole digit") << "e1234567" << "123456" << 1;
+    QTest::newRow("two commas") << "e12,3,4" << "12,34" << 0;
+    QTest::newRow("leading zeros") << "e007,50v" << "7,50" << 1;
+}
+
+void DecimalTest::keying()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shownAfter);
+    QFETCH(int, nombrevalide);
+    decimal();
+    type(keys);
+    QCOMPARE(shown(), shownAfter);
+    QCOMPARE(window->nombrevalide, nombrevalide);
+}
+
+void DecimalTest::commaKeyFollowsTheKeying()
+{
+    decimal();
+    type("e4");
+    // The keypad's decimal key is the comma too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(shown(), QString("4"));
+    QVERIFY(!button("virgule")->isEnabled());
+    QCOMPARE(announced(), QString("virgule"));
+    type("5");
+    QCOMPARE(shown(), QString("4,5"));
+    QCOMPARE(label("Dizaines")->accessibleName(), QString::fromUtf8("centièmes"));
+    QCOMPARE(label("Centaines")->accessibleName(), QString::fromUtf8("dixièmes : 5"));
+    QCOMPARE(label("Udemille")->accessibleName(), QString::fromUtf8("unités : 4"));
+    type("e");
+    QVERIFY(button("virgule")->isEnabled());
+    type("3v");
+    QVERIFY(!button("virgule")->isEnabled());
+    QCOMPARE(announced(), QString("3"));
+    // With whole numbers the comma's key is no key: nothing said.
+    decimal();
+    type("e2");
+    type(",");
+    QCOMPARE(shown(), QString("2"));
+    QCOMPARE(announced(), QString("2"));
+}
+
+void DecimalTest::stepsBelowOne_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("0,999 + 0,001") << "0,999" << "DDDa" << "0,001" << "1,000";
+    QTest::newRow("9,99 + 0,01") << "9,99" << "DDa" << "0,01" << "10,00";
+    QTest::newRow("10 - 0,001") << "10" << "DDDr" << "0,001" << "9,999";
+    QTest::newRow("1 000 - 0,1") << "1000" << "Dr" << "0,1" << "999,9";
+    QTest::newRow("45,2 + 0,01") << "45,2" << "DDa" << "0,01" << "45,21";
+    QTest::newRow("45,29 + 0,01") << "45,29" << "DDa" << "0,01" << "45,30";
+    QTest::newRow("45,2 + 1") << "45,2" << "a" << "1" << "46,2";
+    QTest::newRow("0,5 + 100") << "0,5" << "UUa" << "100" << "100,5";
+    // Page Up stops at the largest step of the mode.
+    QTest::newRow("largest step") << "1" << "UUUUUUUa" << "100 000" << "100001";
+}
+
+void DecimalTest::stepsBelowOne()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, keys);
+    QFETCH(QString, caption);
+    QFETCH(QString, after);
+    decimal();
+    type("e" + number + "v" + keys);
+    QCOMPARE(shown(), after);
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(caption));
+    QCOMPARE(button("Retrancher")->text(), "&Retrancher " + french(caption));
+}
+
+void DecimalTest::stepIsKeptOnlyWhereItExists_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("inDecimal");
+    QTest::addColumn<QString>("backInWhole");
+    QTest::newRow("100 exists in both") << "Pas100" << "100" << "100";
+    QTest::newRow("1 000 000 only in whole") << "Pas1000000" << "1" << "1";
+}
+
+void DecimalTest::stepIsKeptOnlyWhereItExists()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, inDecimal);
+    QFETCH(QString, backInWhole);
+    action(qPrintable(entry))->trigger();
+    decimal();
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(inDecimal));
+    // The steps of the mode, and only them, are offered.
+    for (const char* name : {"PasMillieme1", "PasCentieme1", "PasDixieme1", "Pas1", "Pas100000"})
+        QVERIFY2(action(name)->isVisible(), name);
+    for (const char* name : {"Pas1000000", "Pas100000000"})
+        QVERIFY2(!action(name)->isVisible(), name);
+    QCOMPARE(action("PasCentieme1")->text(), QString("0,01"));
+    action("PasCentieme1")->trigger();
+    QCOMPARE(announced(), QString("Ajouter et retrancher 0,01"));
+    // A click on a decimal column's heading takes its step.
+    QTest::mouseClick(label("Label11"), Qt::LeftButton);
+    QCOMPARE(button("Ajouter")->text(), QString("&Ajouter 0,001"));
+    if (inDecimal != "1")
+        action(qPrintable(entry))->trigger();
+    decimal();
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(backInWhole));
+    QVERIFY(!action("PasDixieme1")->isVisible());
+}
+
+void DecimalTest::readingsAndDecomposition_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("decomposition");
+    QTest::newRow("units, fractions") << "45,23" << "LectureUnites1" << "DecompositionFractions1"
+                                      << "quarante-cinq unités et vingt-trois centièmes" << "45 + 2/10 + 3/100";
+    QTest::newRow("comma, additive") << "45,23" << "LectureVirgule1" << "DecompositionAdditive1"
+                                     << "quarante-cinq virgule vingt-trois" << "40 + 5 + 0,2 + 0,03";
+    QTest::newRow("under one") << "0,05" << "LectureVirgule1" << "DecompositionUnites1"
+                               << "zéro virgule zéro cinq" << "5 centièmes";
+    QTest::newRow("feminine units") << "21,001" << "LectureUnites1" << "DecompositionProduits1"
+                                    << "vingt-et-une unités et un millième" << "2 × 10 + 1 × 1 + 1 × 0,001";
+}
+
+void DecimalTest::readingsAndDecomposition()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, reading);
+    QFETCH(QString, forme);
+    QFETCH(QString, words);
+    QFETCH(QString, decomposition);
+    // The readings and the fractions are offered with decimal numbers only.
+    QVERIFY(!action("LectureUnites1")->isVisible());
+    QVERIFY(!action("DecompositionFractions1")->isVisible());
+    decimal();
+    QVERIFY(action("LectureVirgule1")->isVisible());
+    QVERIFY(action("DecompositionFractions1")->isVisible());
+    action(qPrintable(reading))->trigger();
+    action(qPrintable(forme))->trigger();
+    type("ld");
+    type("e" + number + "v");
+    QCOMPARE(announced(), number);
+    QCOMPARE(label("nombreEnLettres")->accessibleName(), words);
+    QCOMPARE(told(label("decomposition")->accessibleName()), decomposition);
+    type("h");
+    QVERIFY(!said.empty());
+    QCOMPARE(said.back().text, words);
+    // Back to whole numbers, the fractions give way to the additive form.
+    decimal();
+    QVERIFY(forme != "DecompositionFractions1" || action("DecompositionAdditive1")->isChecked());
+}
+
+void DecimalTest::modeIsKeptAndEndsASeries()
+{
+    action("ExerciceEcrire1")->trigger();
+    QVERIFY(!button("Suivant")->isEnabled());
+    decimal();
+    // The series of whole numbers ends, told in its band; the counter is free.
+    QCOMPARE(label("consigne")->accessibleName(), QString::fromUtf8("Exercice arrêté."));
+    type("e3,5v");
+    QCOMPARE(shown(), QString("3,5"));
+    QVERIFY(button("Suivant")->isEnabled());
+    startAgain();
+    QVERIFY(action("NombresDecimaux1")->isChecked());
+    QCOMPARE(label("Milliards")->text(), QString("Mille"));
+    type("e3,5v");
+    QCOMPARE(shown(), QString("3,5"));
+}
+
+QTEST_MAIN(DecimalTest)
+#include "decimal_test.moc"
