@@ -4,6 +4,7 @@
 #include "compteur/buttons.h"
 #include "compteur/groupes.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -14,13 +15,28 @@ namespace {
 // The answer field holds what the largest number's column can hold.
 constexpr std::size_t kSaisieMax = 9;
 
+// The keys that write `n`, in units of the counter's lowest cell: "45,2"
+// for 45 200 thousandths.
+std::string touches(const Counter& compteur, std::int64_t n)
+{
+    if (!compteur.decimaux())
+        return std::to_string(n);
+    const NombreDecimal d = sansZerosInutiles(n);
+    const std::string entier = std::to_string(d.partieEntiere());
+    return d.chiffresApresVirgule == 0 ? entier : entier + "," + d.chiffresDecimaux();
+}
+
 } // namespace
 
 void montrerFixe(Counter& compteur, std::int64_t n)
 {
     compteur.RazClick();
-    for (char chiffre : std::to_string(n))
-        compteur.keyDigit(chiffre);
+    for (char touche : touches(compteur, n)) {
+        if (touche == ',')
+            compteur.virguleClick();
+        else
+            compteur.keyDigit(touche);
+    }
     compteur.ValiderClick();
 }
 
@@ -28,6 +44,8 @@ Entrainement::Entrainement(Counter& compteur, std::vector<Question> questions)
     : compteur_(compteur), questions_(std::move(questions))
 {
     assert(!questions_.empty());
+    assert(std::all_of(questions_.begin(), questions_.end(),
+                       [this](const Question& q) { return q.decimal == compteur_.decimaux(); }));
     poser();
 }
 
@@ -74,26 +92,34 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
             saisie_.clear();
             return Evenement::Saisie;
         }
+        // Digits only: the comma is no part of a number of units.
+        if (bouton != Button::Valider)
+            return Evenement::Rien;
         if (saisie_.empty()) {
             compteur_.setMessageLine(messages::EntrerUnNombreLigne);
             return Evenement::Rien;
         }
         return juger(std::stoll(saisie_));
     }
-    // A digit on the question's number, or on cells a refused Valider
-    // fixed empty, starts the answer, as "Entrer un nombre" then that digit
-    // would. Not on a whole answer that a tenth digit fixed: the digit is
-    // dropped there, as always.
-    const bool fixeParLaQuestion = compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.cellText(1).empty());
-    if (isDigitButton(bouton) && fixeParLaQuestion)
+    // A digit or the comma on the question's number, or on cells a refused
+    // Valider fixed empty, starts the answer, as "Entrer un nombre" then
+    // that key would. Not on an answer that a digit too many fixed: the
+    // digit is dropped there, as always.
+    const bool saisie = isDigitButton(bouton) || bouton == Button::virgule;
+    if (saisie && cellulesFixees())
         compteur_.RazClick();
-    if (bouton == Button::Raz || isDigitButton(bouton))
+    if (bouton == Button::Raz || saisie)
         nombreDeLaQuestion_ = false;
     press(compteur_, bouton);
     // Valider on empty cells is refused by the counter, as always.
-    if (bouton != Button::Valider || compteur_.cellText(1).empty())
+    if (bouton != Button::Valider || compteur_.chiffres().empty())
         return Evenement::Rien;
     return juger(compteur_.valeur());
+}
+
+bool Entrainement::cellulesFixees() const
+{
+    return compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.chiffres().empty());
 }
 
 Entrainement::Evenement Entrainement::juger(std::int64_t reponse)
@@ -101,7 +127,7 @@ Entrainement::Evenement Entrainement::juger(std::int64_t reponse)
     derniereReponse_ = reponse;
     bonnes_ += derniereJuste() ? 1 : 0;
     ++repondues_;
-    compteur_.setMessageLine(verdict(derniereJuste(), question().reponse));
+    compteur_.setMessageLine(verdict(derniereJuste(), question()));
     if (index_ + 1 == questions_.size()) {
         etape_ = Etape::Score;
         return Evenement::Score;
@@ -125,10 +151,18 @@ std::optional<bool> Entrainement::etatImpose(Button bouton) const
     const bool attend = etape_ == Etape::Reponse;
     if (isDigitButton(bouton))
         return attend;
+    const bool champ = question().exercice == Exercice::Chiffre;
+    if (bouton == Button::virgule) {
+        // The answer field takes digits only. In the cells the comma starts
+        // an answer as a digit does; while one is keyed, the counter's own.
+        if (champ || !attend)
+            return false;
+        return cellulesFixees() ? std::optional<bool>(compteur_.decimaux()) : std::nullopt;
+    }
     if (bouton != Button::Valider)
         return std::nullopt;
     // The answer field's Valider; in the cells, the counter's own.
-    if (question().exercice == Exercice::Chiffre || !attend)
+    if (champ || !attend)
         return attend;
     return std::nullopt;
 }

@@ -3,7 +3,9 @@
 // keys: what "Entrer un nombre", a digit and "Valider" mean at each moment,
 // the question's number, the score. Written in digits and calculations are
 // answered in the cells; "chiffre des, nombre de" keeps its number fixed in
-// the cells and takes the answer in a field of its own.
+// the cells and takes the answer in a field of its own. Decimal questions
+// need the counter in decimal mode: answers are keyed with the comma and read
+// in thousandths.
 #pragma once
 
 #include "compteur/counter.h"
@@ -15,7 +17,8 @@
 
 namespace compteur {
 
-// Shows `n` in the cells, fixed, as if keyed and validated.
+// Shows `n` in the cells, fixed, as if keyed and validated; in decimal mode
+// `n` is in thousandths and keyed as the class writes it (45 200 as 45,2).
 void montrerFixe(Counter& compteur, std::int64_t n);
 
 class Entrainement {
@@ -35,7 +38,8 @@ public:
         Score,    // the last answer was judged: the series is over
     };
 
-    // Shows the first question on `compteur`.
+    // Shows the first question on `compteur`, whose decimal mode is the
+    // questions' and stays so until the series is over.
     Entrainement(Counter& compteur, std::vector<Question> questions);
 
     // A button pressed during the series, instead of the counter's handler:
@@ -51,7 +55,7 @@ public:
     int bonnes() const { return bonnes_; }
     int repondues() const { return repondues_; }
     bool derniereJuste() const { return derniereReponse_ == question().reponse; }
-    // The last answer judged.
+    // The last answer judged, in thousandths for a decimal number.
     std::int64_t derniereReponse() const { return derniereReponse_; }
     // "Chiffre des, nombre de": the answer typed so far, digits only.
     const std::string& saisie() const { return saisie_; }
@@ -74,6 +78,9 @@ public:
 private:
     void poser();
     Evenement juger(std::int64_t reponse);
+    // The cells hold the question's number, or a refused empty answer,
+    // fixed: a digit or the comma starts the answer anew.
+    bool cellulesFixees() const;
 
     Counter& compteur_;
     std::vector<Question> questions_;

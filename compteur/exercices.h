@@ -2,9 +2,11 @@
 // Series of ten questions for a pupil practising alone: write a number given
 // in words, add or take away a power of ten, find a column's digit or its
 // number of units. Drawn from a seed, so that a series can be made again.
+// Whole numbers, or decimal numbers down to the thousandths.
 #pragma once
 
 #include "compteur/lettres.h"
+#include "compteur/nombre_decimal.h"
 
 #include <cstdint>
 #include <string>
@@ -28,34 +30,73 @@ struct Question {
     int colonne;
     bool chiffreDes;
     std::int64_t reponse;
+    // Decimal numbers: nombre, pas and, but for Chiffre, reponse are in
+    // thousandths, and colonne is a cell of the decimal counter (1 the
+    // millièmes, 4 the units), as Counter::valeur() and its cells count.
+    bool decimal = false;
+    // Écrire, decimal: the number is said "quarante-cinq virgule vingt-trois"
+    // rather than "quarante-cinq unités et vingt-trois centièmes"; every
+    // decimal number of the question is said that way.
+    bool virgule = false;
 };
 
 // Ten questions, none on the same number twice, within 0 to `maximum` (99,
 // 999... up to 999 999 999), answers included. About a third of the numbers
 // have a zero after their first digit; most steps cross a carry or a borrow;
 // numbers to write often have the tens that regions say differently.
-std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64_t graine);
+// With `decimaux`, the numbers have one to three digits after the comma and
+// stay within plafondDecimal(maximum); most steps carry or borrow across the
+// comma (3,99 + 0,01; 5 − 0,001).
+std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64_t graine, bool decimaux = false);
+
+// The largest decimal number of a range, in thousandths: the range's cells,
+// the lowest three after the comma, and at least the units: 9,999 for 999,
+// 999,999 for 999 999, 999 999,999 for 999 999 999.
+std::int64_t plafondDecimal(std::int64_t maximum);
+// The range as the practice menu names it: "Jusqu'à 999 999", or for
+// decimal numbers "Jusqu'à 999,999".
+std::string jusqua(std::int64_t maximum, bool decimaux);
+
+// A value in thousandths as the class writes it, without the zeros that
+// would end its decimal part: 45 200 is 45,2, 4 000 is 4.
+NombreDecimal sansZerosInutiles(std::int64_t milliemes);
+
+// A decimal number in words, "quarante-cinq virgule vingt-trois" when
+// `virgule`, else "quarante-cinq unités et vingt-trois centièmes". Given by
+// the caller, from the words of lettres.h.
+using MotsDecimaux = std::string (*)(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region);
 
 // The question as the pupil reads it: "Écris en chiffres : deux-cent-un",
-// "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?".
-std::string consigne(const Question& question, Orthographe orthographe, Region region);
-// The same for the voice, every number in words and the signs said.
-std::string consigneParlee(const Question& question, Orthographe orthographe, Region region);
+// "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?",
+// "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
+// `mots` is needed for a decimal number to write in digits.
+std::string consigne(const Question& question, Orthographe orthographe, Region region, MotsDecimaux mots = nullptr);
+// The same for the voice, every number in words and the signs said; `mots`
+// is needed for every decimal question.
+std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
+                           MotsDecimaux mots = nullptr);
 
 // "Bravo !" or "Non : la réponse est 768 249 351."
 std::string verdict(bool juste, std::int64_t attendu);
 std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthographe, Region region);
+// The same with the question's answer as the class writes it: "Non : la
+// réponse est 45,2." for 45,20. `mots` is needed for a decimal answer.
+std::string verdict(bool juste, const Question& question);
+std::string verdictParle(bool juste, const Question& question, Orthographe orthographe, Region region,
+                         MotsDecimaux mots = nullptr);
 
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);
 
 // The cells that hold a "chiffre des" or "nombre de" answer in the number
 // asked about: the column's one cell, or every cell from the leftmost digit
-// down to the column (the 474 of "nombre de centaines" in 47 489).
+// down to the column (the 474 of "nombre de centaines" in 47 489, the 452
+// of "nombre de dixièmes" in 45,23).
 std::vector<int> colonnesDeLaReponse(const Question& question);
 
-// The columns, 1 (the units) upwards, whose digit in `donne` differs from
-// the one in `attendu`; a column only one of them reaches differs too.
+// The columns, 1 (the lowest cell) upwards, whose digit in `donne` differs
+// from the one in `attendu`; a column only one of them reaches differs too.
+// Values in thousandths give the decimal counter's cells.
 std::vector<int> colonnesFausses(std::int64_t donne, std::int64_t attendu);
 
 } // namespace compteur

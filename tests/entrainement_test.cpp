@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A series as a pupil works through it, on the in-memory counter: keys typed
-// back to back, then the series and the panel read at once.
+// back to back, then the series and the panel read at once; whole numbers,
+// then decimal numbers keyed with the comma.
 #include "compteur/entrainement.h"
 #include "memory_counter.h"
 #include "typographie.h"
@@ -25,12 +26,15 @@ std::vector<Question> deuxQuestions(Exercice exercice)
     return {{exercice, 47489, 0, 3, false, 474}, {exercice, 405, 0, 2, true, 0}};
 }
 
-// 'e' Entrer un nombre, digits, 'v' Valider, 'a' Ajouter, 'x' stopped.
+// 'e' Entrer un nombre, digits, ',' the comma, 'v' Valider, 'a' Ajouter,
+// 'x' stopped.
 void taper(Entrainement& serie, const std::string& touches)
 {
     for (char t : touches) {
         if (t == 'x')
             serie.arreter();
+        else if (t == ',')
+            serie.appuyer(Button::virgule);
         else if (t == 'e')
             serie.appuyer(Button::Raz);
         else if (t == 'v')
@@ -92,13 +96,25 @@ void PrintTo(const Cas& c, std::ostream* os)
     *os << c.nom << " (" << c.touches << ")";
 }
 
-class EntrainementTest : public ::testing::TestWithParam<Cas> {};
-
-TEST_P(EntrainementTest, KeysBackToBack)
+// Decimal numbers: 45,2 and 0,005 to write; 3,99 + 0,01 and 5 − 0,001;
+// the number of tenths in 45,23 and the tenths' digit in 7,05.
+std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
 {
-    const Cas& c = GetParam();
+    switch (exercice) {
+    case Exercice::Ecrire:
+        return {{exercice, 45200, 0, 0, true, 45200, true, true}, {exercice, 5, 0, 0, true, 5, true, false}};
+    case Exercice::Calculer:
+        return {{exercice, 3990, 10, 0, true, 4000, true, false}, {exercice, 5000, -1, 0, true, 4999, true, false}};
+    case Exercice::Chiffre: break;
+    }
+    return {{exercice, 45230, 0, 3, false, 452, true, false}, {exercice, 7050, 0, 3, true, 0, true, false}};
+}
+
+void verifier(const Cas& c, bool decimaux)
+{
     MemoryCounter compteur;
-    Entrainement serie(compteur, deuxQuestions(c.exercice));
+    compteur.setDecimaux(decimaux);
+    Entrainement serie(compteur, decimaux ? deuxQuestionsDecimales(c.exercice) : deuxQuestions(c.exercice));
     taper(serie, c.touches);
     EXPECT_EQ(serie.etape(), c.etape);
     EXPECT_EQ(serie.numero(), c.numero);
@@ -112,13 +128,148 @@ TEST_P(EntrainementTest, KeysBackToBack)
     EXPECT_EQ(serie.bilan(), insecables(c.bilan));
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, EntrainementTest, ::testing::ValuesIn(kCas),
-                         [](const ::testing::TestParamInfo<Cas>& info) {
-                             std::string name;
-                             for (const char* p = info.param.nom; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+std::string nomDuCas(const ::testing::TestParamInfo<Cas>& info)
+{
+    std::string name;
+    for (const char* p = info.param.nom; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+class EntrainementTest : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(EntrainementTest, KeysBackToBack)
+{
+    verifier(GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, EntrainementTest, ::testing::ValuesIn(kCas), nomDuCas);
+
+const Cas kCasDecimaux[] = {
+    {"right with the comma", Exercice::Ecrire, "45,2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "", ""},
+    {"a zero after is the same number", Exercice::Ecrire, "45,20v", Etape::Verdict, 1, 1, 1, "45,20", "Bravo !", "", ""},
+    {"wrong", Exercice::Ecrire, "45,02v", Etape::Verdict, 1, 0, 1, "45,02", "Non : la réponse est 45,2.", "", ""},
+    {"no comma", Exercice::Ecrire, "452v", Etape::Verdict, 1, 0, 1, "452", "Non : la réponse est 45,2.", "", ""},
+    {"the comma first", Exercice::Ecrire, "45,2ve,005v", Etape::Score, 2, 2, 2, "0,005", "Bravo !", "",
+     "Score : 2 bonnes réponses sur 2."},
+    {"the comma after a refusal", Exercice::Ecrire, "v,2v", Etape::Verdict, 1, 0, 1, "0,2", "Non : la réponse est 45,2.",
+     "", ""},
+    {"the number asked about", Exercice::Calculer, "", Etape::Reponse, 1, 0, 0, "3,99", "", "", ""},
+    {"a whole answer", Exercice::Calculer, "4v", Etape::Verdict, 1, 1, 1, "4", "Bravo !", "", ""},
+    {"zeros after the comma", Exercice::Calculer, "4,00v", Etape::Verdict, 1, 1, 1, "4,00", "Bravo !", "", ""},
+    {"the comma first on the number", Exercice::Calculer, ",4v", Etape::Verdict, 1, 0, 1, "0,4",
+     "Non : la réponse est 4.", "", ""},
+    {"counting does nothing", Exercice::Calculer, "a", Etape::Reponse, 1, 0, 0, "3,99", "", "", ""},
+    {"borrowed across the comma", Exercice::Calculer, "4ve4,999v", Etape::Score, 2, 2, 2, "4,999", "Bravo !", "",
+     "Score : 2 bonnes réponses sur 2."},
+    {"the number stays in the cells", Exercice::Chiffre, "452v", Etape::Verdict, 1, 1, 1, "45,23", "Bravo !", "452", ""},
+    {"the field takes no comma", Exercice::Chiffre, "45,2v", Etape::Verdict, 1, 1, 1, "45,23", "Bravo !", "452", ""},
+    {"the comma does not validate", Exercice::Chiffre, "4,", Etape::Reponse, 1, 0, 0, "45,23", "", "4", ""},
+    {"a wrong number of tenths", Exercice::Chiffre, "45v", Etape::Verdict, 1, 0, 1, "45,23",
+     "Non : la réponse est 452.", "45", ""},
+    {"the digit of the tenths", Exercice::Chiffre, "452ve0v", Etape::Score, 2, 2, 2, "7,05", "Bravo !", "0",
+     "Score : 2 bonnes réponses sur 2."},
+};
+
+class DecimauxTest : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(DecimauxTest, KeysBackToBack)
+{
+    verifier(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, DecimauxTest, ::testing::ValuesIn(kCasDecimaux), nomDuCas);
+
+TEST(Entrainement, ShowsTheNumberFixed)
+{
+    const struct {
+        bool decimaux;
+        std::int64_t n;
+        const char* cellules;
+    } cases[] = {
+        {false, 7080, "7080"}, {true, 45200, "45,2"}, {true, 4000, "4"},
+        {true, 5, "0,005"}, {true, 1234050, "1234,05"}, {true, 999999999, "999999,999"},
+    };
+    for (const auto& c : cases) {
+        MemoryCounter compteur;
+        compteur.setDecimaux(c.decimaux);
+        montrerFixe(compteur, c.n);
+        EXPECT_EQ(compteur.display(), c.cellules);
+        EXPECT_EQ(compteur.valeur(), c.n);
+        EXPECT_EQ(compteur.nombrevalide, 1);
+    }
+}
+
+// The comma is on while an answer in the cells waits for it: the counter's
+// own once keying, held on over the question's number; off in the answer
+// field, after a verdict, and for whole numbers.
+TEST(Entrainement, HoldsTheComma)
+{
+    MemoryCounter compteur;
+    compteur.setDecimaux(true);
+    Entrainement ecrire(compteur, deuxQuestionsDecimales(Exercice::Ecrire));
+    EXPECT_EQ(ecrire.etatImpose(Button::virgule), std::nullopt);
+    EXPECT_TRUE(compteur.isEnabled(Button::virgule));
+    taper(ecrire, "45,");
+    EXPECT_EQ(ecrire.etatImpose(Button::virgule), std::nullopt);
+    EXPECT_FALSE(compteur.isEnabled(Button::virgule));
+    taper(ecrire, "2v");
+    EXPECT_EQ(ecrire.etatImpose(Button::virgule), false);
+
+    Entrainement calculer(compteur, deuxQuestionsDecimales(Exercice::Calculer));
+    EXPECT_EQ(calculer.etatImpose(Button::virgule), true);
+    taper(calculer, "4");
+    EXPECT_EQ(calculer.etatImpose(Button::virgule), std::nullopt);
+    EXPECT_TRUE(compteur.isEnabled(Button::virgule));
+
+    Entrainement chiffre(compteur, deuxQuestionsDecimales(Exercice::Chiffre));
+    EXPECT_EQ(chiffre.etatImpose(Button::virgule), false);
+    taper(chiffre, "452ve0v");
+    EXPECT_EQ(chiffre.etatImpose(Button::virgule), std::nullopt);
+
+    MemoryCounter entiers;
+    Entrainement calculerEntiers(entiers, deuxQuestions(Exercice::Calculer));
+    EXPECT_EQ(calculerEntiers.etatImpose(Button::virgule), false);
+}
+
+// The keys of `milliemes` as the class writes it, or with the three digits
+// after the comma: 45,2 or 45,200.
+std::string touchesDe(std::int64_t milliemes, bool troisDecimales)
+{
+    const NombreDecimal n = troisDecimales ? NombreDecimal{milliemes, kDecimales} : sansZerosInutiles(milliemes);
+    const std::string entier = std::to_string(n.partieEntiere());
+    return n.chiffresApresVirgule == 0 ? entier : entier + "," + n.chiffresDecimaux();
+}
+
+// Whole series drawn from seeds, answered on the keys: every answer right
+// but the fifth, in either writing, the question's number in the cells.
+TEST(Entrainement, WorksThroughDecimalSeries)
+{
+    for (Exercice exercice : {Exercice::Ecrire, Exercice::Calculer, Exercice::Chiffre}) {
+        for (std::int64_t maximum : {999LL, 999'999LL, 999'999'999LL}) {
+            for (std::uint64_t graine = 1; graine <= 20; ++graine) {
+                MemoryCounter compteur;
+                compteur.setDecimaux(true);
+                Entrainement serie(compteur, compteur::serie(exercice, maximum, graine, true));
+                for (int i = 0; i < kQuestionsParSerie; ++i) {
+                    const Question q = serie.question();
+                    ASSERT_EQ(serie.numero(), i + 1);
+                    ASSERT_EQ(compteur.valeur(), exercice == Exercice::Ecrire ? 0 : q.nombre);
+                    const bool faux = i == 4;
+                    const std::int64_t reponse = q.reponse + (faux ? 1 : 0);
+                    taper(serie, exercice == Exercice::Chiffre ? std::to_string(reponse) : touchesDe(reponse, i % 2 == 1));
+                    EXPECT_EQ(serie.appuyer(Button::Valider),
+                              i + 1 == kQuestionsParSerie ? Entrainement::Evenement::Score
+                                                          : Entrainement::Evenement::Verdict);
+                    ASSERT_EQ(serie.derniereJuste(), !faux) << q.nombre << " gives " << q.reponse << ", seed " << graine;
+                    EXPECT_EQ(compteur.messageLine, verdict(!faux, q));
+                    taper(serie, "e");
+                }
+                EXPECT_EQ(serie.bilan(), insecables("Score : 9 bonnes réponses sur 10."));
+            }
+        }
+    }
+}
 
 // While a question waits, the digits are on and counting is off; the
 // answer field has its own Valider; after the series the counter's own.

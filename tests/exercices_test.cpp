@@ -3,7 +3,8 @@
 // per exercise and range drawn from seeds: each within the range, none twice in
 // a series, each answer found again by reading the question's own text, and
 // the shares of inner zeros, of carries and borrows and of the tens that
-// regions say differently.
+// regions say differently. The same for decimal numbers, with the share of
+// steps that cross the comma.
 #include "compteur/exercices.h"
 #include "typographie.h"
 
@@ -11,6 +12,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -237,6 +239,286 @@ TEST(Serie, TheSameSeedMakesTheSameSeries)
     };
     EXPECT_EQ(numbers(a), numbers(b));
     EXPECT_NE(numbers(a), numbers(c));
+}
+
+// Decimal numbers.
+
+// Stands for lettres.h's words of a decimal number, which its own tests
+// cover: what the question hands over, the number as written and the reading.
+std::string motsTemoins(const NombreDecimal& n, bool virgule, Orthographe, Region)
+{
+    return "[" + ecritureDecimale(n) + (virgule ? " virgule]" : " unités]");
+}
+
+Question decimale(Exercice exercice, std::int64_t nombre, std::int64_t pas, int colonne, bool chiffreDes,
+                  std::int64_t reponse, bool virgule = false)
+{
+    return {exercice, nombre, pas, colonne, chiffreDes, reponse, true, virgule};
+}
+
+TEST(Decimaux, WritesAValueAsTheClassDoes)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {45200, "45,2"}, {45230, "45,23"}, {4000, "4"}, {4999, "4,999"},
+        {10, "0,01"}, {0, "0"}, {1234050, "1 234,05"}, {999999999, "999 999,999"},
+    };
+    for (const auto& [milliemes, text] : cases) {
+        const NombreDecimal n = sansZerosInutiles(milliemes);
+        EXPECT_EQ(n.milliemes, milliemes);
+        EXPECT_EQ(ecritureDecimale(n), insecables(text));
+    }
+}
+
+TEST(Decimaux, NamesEachRange)
+{
+    const struct {
+        std::int64_t maximum;
+        bool decimaux;
+        std::int64_t plafond;
+        const char* text;
+    } cases[] = {
+        {999, false, 999, "Jusqu'à 999"},
+        {999'999'999, false, 999'999'999, "Jusqu'à 999 999 999"},
+        {999, true, 9'999, "Jusqu'à 9,999"},
+        {999'999, true, 999'999, "Jusqu'à 999,999"},
+        {999'999'999, true, 999'999'999, "Jusqu'à 999 999,999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(jusqua(c.maximum, c.decimaux), insecables(c.text));
+        if (c.decimaux) {
+            EXPECT_EQ(plafondDecimal(c.maximum), c.plafond);
+        }
+    }
+}
+
+TEST(Decimaux, WritesEachKindOfQuestion)
+{
+    const std::pair<Question, const char*> cases[] = {
+        {decimale(Exercice::Ecrire, 45230, 0, 0, true, 45230, true), "Écris en chiffres : [45,23 virgule]"},
+        {decimale(Exercice::Ecrire, 1234050, 0, 0, true, 1234050), "Écris en chiffres : [1 234,05 unités]"},
+        {decimale(Exercice::Calculer, 3990, 10, 0, true, 4000), "Calcule : 3,99 + 0,01"},
+        {decimale(Exercice::Calculer, 5000, -1, 0, true, 4999), "Calcule : 5 \u2212 0,001"},
+        {decimale(Exercice::Calculer, 1234500, 10000, 0, true, 1244500), "Calcule : 1 234,5 + 10"},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, true, 2), "Dans 45,23, quel est le chiffre des dixièmes ?"},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), "Dans 45,23, quel est le nombre de dixièmes ?"},
+        {decimale(Exercice::Chiffre, 45230, 0, 4, false, 45), "Dans 45,23, quel est le nombre d'unités ?"},
+        {decimale(Exercice::Chiffre, 45235, 0, 1, false, 45235), "Dans 45,235, quel est le nombre de millièmes ?"},
+        {decimale(Exercice::Chiffre, 520, 0, 2, true, 2), "Dans 0,52, quel est le chiffre des centièmes ?"},
+    };
+    for (const auto& [question, text] : cases)
+        EXPECT_EQ(consigne(question, T, FR, motsTemoins), insecables(text));
+    // The digits need no words.
+    EXPECT_EQ(consigne(cases[2].first, T, FR), insecables(cases[2].second));
+    const std::pair<Question, const char*> spoken[] = {
+        {cases[0].first, "Écris en chiffres : [45,23 virgule]"},
+        {cases[3].first, "Calcule : [5 unités] moins [0,001 unités]"},
+        {cases[6].first, "Dans [45,23 unités], quel est le nombre de dixièmes ?"},
+    };
+    for (const auto& [question, text] : spoken)
+        EXPECT_EQ(consigneParlee(question, T, FR, motsTemoins), insecables(text));
+}
+
+TEST(Decimaux, WritesTheRightAnswerAsTheClassDoes)
+{
+    const std::pair<Question, const char*> cases[] = {
+        {decimale(Exercice::Ecrire, 45200, 0, 0, true, 45200), "Non : la réponse est 45,2."},
+        {decimale(Exercice::Ecrire, 1234050, 0, 0, true, 1234050), "Non : la réponse est 1 234,05."},
+        {decimale(Exercice::Calculer, 3990, 10, 0, true, 4000), "Non : la réponse est 4."},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), "Non : la réponse est 452."},
+        {{Exercice::Chiffre, 768249351, 0, 3, false, 7682493}, "Non : la réponse est 7 682 493."},
+    };
+    for (const auto& [question, text] : cases) {
+        EXPECT_EQ(verdict(false, question), insecables(text));
+        EXPECT_EQ(verdict(true, question), insecables("Bravo !"));
+        EXPECT_EQ(verdictParle(true, question, T, FR, motsTemoins), insecables("Bravo !"));
+    }
+    const std::pair<Question, const char*> spoken[] = {
+        {decimale(Exercice::Ecrire, 45200, 0, 0, true, 45200, true), "Non : la réponse est [45,2 virgule]."},
+        {decimale(Exercice::Calculer, 3990, 10, 0, true, 4000), "Non : la réponse est [4 unités]."},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), "Non : la réponse est quatre cent cinquante-deux."},
+    };
+    for (const auto& [question, text] : spoken)
+        EXPECT_EQ(verdictParle(false, question, T, FR, motsTemoins), insecables(text));
+}
+
+// In thousandths, the columns are the decimal counter's cells.
+TEST(Decimaux, MarksTheCells)
+{
+    const struct {
+        std::int64_t donne, attendu;
+        std::vector<int> colonnes;
+    } fausses[] = {
+        {45200, 45200, {}}, {45000, 45200, {3}}, {500, 50, {2, 3}}, {500, 1500, {4}}, {4999, 5000, {1, 2, 3, 4}},
+    };
+    for (const auto& c : fausses)
+        EXPECT_EQ(colonnesFausses(c.donne, c.attendu), c.colonnes) << c.donne << " for " << c.attendu;
+    const struct {
+        Question question;
+        std::vector<int> colonnes;
+    } reponses[] = {
+        {decimale(Exercice::Chiffre, 45230, 0, 3, true, 2), {3}},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), {3, 4, 5}},
+        {decimale(Exercice::Chiffre, 520, 0, 2, false, 52), {2, 3}},
+    };
+    for (const auto& c : reponses)
+        EXPECT_EQ(colonnesDeLaReponse(c.question), c.colonnes) << consigne(c.question, T, FR);
+}
+
+// Reads a number written as the class writes it at the start of `text`, in
+// thousandths: "3,99 + 0,01" gives 3990, and `text` is left at " + 0,01".
+std::int64_t readDecimal(std::string& text)
+{
+    const std::int64_t whole = readNumber(text);
+    std::string decimals = ",";
+    while (decimals.size() < text.size() && std::isdigit(static_cast<unsigned char>(text[decimals.size()])))
+        decimals += text[decimals.size()];
+    if (text[0] != ',' || decimals.size() == 1)
+        return whole * 1000;
+    text.erase(0, decimals.size());
+    decimals.resize(4, '0');
+    return whole * 1000 + std::stoll(decimals.substr(1));
+}
+
+// The answer, from the question's text alone.
+std::int64_t decimalAnswerOf(const Question& q)
+{
+    std::string text = consigne(q, T, FR, motsTemoins);
+    if (q.exercice == Exercice::Ecrire) {
+        const std::string start = insecables("Écris en chiffres : [");
+        const std::string reading = q.virgule ? " virgule]" : " unités]";
+        if (text.rfind(start, 0) != 0 || !text.ends_with(reading))
+            return -1;
+        text = text.substr(start.size(), text.size() - start.size() - reading.size());
+        return readDecimal(text);
+    }
+    if (q.exercice == Exercice::Calculer) {
+        text.erase(0, insecables("Calcule : ").size());
+        const std::int64_t a = readDecimal(text);
+        const bool plus = text.rfind(" + ", 0) == 0;
+        text.erase(0, plus ? 3 : std::string(" \u2212 ").size());
+        const std::int64_t b = readDecimal(text);
+        return plus ? a + b : a - b;
+    }
+    text.erase(0, std::string("Dans ").size());
+    const std::int64_t number = readDecimal(text);
+    static const std::map<std::string, std::int64_t> units = {
+        {"millièmes", 1}, {"centièmes", 10}, {"dixièmes", 100}, {"unités", 1000}};
+    const bool digit = text.find("chiffre des ") != std::string::npos;
+    const std::size_t from = text.find(digit ? "chiffre des " : "nombre d") + (digit ? 12 : 8);
+    std::string name = text.substr(from, text.size() - insecables(" ?").size() - from);
+    if (!digit)
+        name.erase(0, name[0] == '\'' ? 1 : 2);
+    const std::int64_t inColumn = number / units.at(name);
+    return digit ? inColumn % 10 : inColumn;
+}
+
+std::int64_t puissance(int exposant)
+{
+    std::int64_t p = 1;
+    while (exposant-- > 0)
+        p *= 10;
+    return p;
+}
+
+TEST(Decimaux, QuestionsThatTeach)
+{
+    const char* names[] = {"Écrire", "Calculer", "Chiffre"};
+    for (Exercice exercice : {Exercice::Ecrire, Exercice::Calculer, Exercice::Chiffre}) {
+        for (std::int64_t maximum : {999LL, 999'999LL, 999'999'999LL}) {
+            const std::int64_t plafond = plafondDecimal(maximum);
+            int questions = 0, virgule = 0, crossing = 0, wholeSteps = 0, nombreDe = 0, belowOne = 0;
+            std::set<int> columns, steps;
+            for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+                const std::vector<Question> series = serie(exercice, maximum, seed, true);
+                ASSERT_EQ(series.size(), std::size_t(kQuestionsParSerie));
+                std::set<std::int64_t> seen;
+                for (const Question& q : series) {
+                    ASSERT_EQ(q.exercice, exercice);
+                    ASSERT_TRUE(q.decimal);
+                    ASSERT_TRUE(seen.insert(q.nombre).second) << "twice: " << q.nombre << ", seed " << seed;
+                    ASSERT_GT(q.nombre, 0);
+                    ASSERT_LE(q.nombre, plafond);
+                    ASSERT_EQ(decimalAnswerOf(q), q.reponse) << consigne(q, T, FR, motsTemoins);
+                    const int after = sansZerosInutiles(q.nombre).chiffresApresVirgule;
+                    if (exercice != Exercice::Chiffre) {
+                        ASSERT_GE(q.reponse, 0);
+                        ASSERT_LE(q.reponse, plafond);
+                    }
+                    if (exercice == Exercice::Ecrire) {
+                        ASSERT_GE(after, 1) << consigne(q, T, FR, motsTemoins);
+                        virgule += q.virgule;
+                    }
+                    if (exercice == Exercice::Calculer) {
+                        const std::int64_t step = std::llabs(q.pas);
+                        const int column = static_cast<int>(std::to_string(step).size());
+                        ASSERT_EQ(step, puissance(column - 1));
+                        ASSERT_LE(column, 5) << consigne(q, T, FR);
+                        steps.insert(q.pas > 0 ? column : -column);
+                        // Across the comma: a step after it that changes the whole part.
+                        crossing += step < 1000 && q.nombre / 1000 != q.reponse / 1000;
+                        wholeSteps += step >= 1000;
+                    }
+                    if (exercice == Exercice::Chiffre) {
+                        // A column written in the number, the units or after the comma.
+                        ASSERT_GE(q.colonne, 4 - after) << consigne(q, T, FR);
+                        ASSERT_LE(q.colonne, 4) << consigne(q, T, FR);
+                        if (!q.chiffreDes) {
+                            // Never the leading digit again.
+                            ASSERT_LT(q.colonne, static_cast<int>(std::to_string(q.nombre).size()))
+                                << consigne(q, T, FR);
+                        }
+                        columns.insert(q.chiffreDes ? q.colonne : -q.colonne);
+                        nombreDe += !q.chiffreDes;
+                    }
+                    belowOne += q.nombre < 1000;
+                    ++questions;
+                }
+            }
+            std::printf("%s, %s: %d questions, below 1 %.1f %%", names[static_cast<int>(exercice)],
+                        jusqua(maximum, true).c_str(), questions, 100.0 * belowOne / questions);
+            if (exercice == Exercice::Ecrire)
+                std::printf(", read with \"virgule\" %.1f %%", 100.0 * virgule / questions);
+            if (exercice == Exercice::Calculer)
+                std::printf(", across the comma %.1f %%, steps of 1 or 10 %.1f %%", 100.0 * crossing / questions,
+                            100.0 * wholeSteps / questions);
+            if (exercice == Exercice::Chiffre)
+                std::printf(", \"nombre de\" %.1f %%", 100.0 * nombreDe / questions);
+            std::printf("\n");
+            EXPECT_GT(double(belowOne) / questions, 0.03);
+            if (exercice == Exercice::Ecrire) {
+                EXPECT_GT(double(virgule) / questions, 0.4);
+                EXPECT_LT(double(virgule) / questions, 0.6);
+            }
+            if (exercice == Exercice::Calculer) {
+                EXPECT_GT(double(crossing) / questions, 0.6);
+                EXPECT_GT(double(wholeSteps) / questions, 0.04);
+                // 0,001 to 1 both ways, and 10 where the range holds it.
+                const std::set<int> all = {-4, -3, -2, -1, 1, 2, 3, 4};
+                EXPECT_TRUE(std::includes(steps.begin(), steps.end(), all.begin(), all.end()));
+                EXPECT_EQ(steps.count(5), maximum > 999 ? 1u : 0u);
+            }
+            if (exercice == Exercice::Chiffre) {
+                EXPECT_GT(double(nombreDe) / questions, 0.3);
+                // Each column's digit, and each one's number but the units'
+                // in a range of one whole digit.
+                const std::set<int> all = {-3, -2, -1, 1, 2, 3, 4};
+                EXPECT_TRUE(std::includes(columns.begin(), columns.end(), all.begin(), all.end()));
+                EXPECT_EQ(columns.count(-4), maximum > 999 ? 1u : 0u);
+            }
+        }
+    }
+}
+
+TEST(Decimaux, TheSameSeedMakesTheSameSeries)
+{
+    const auto numbers = [](const std::vector<Question>& s) {
+        std::vector<std::int64_t> n;
+        for (const Question& q : s)
+            n.push_back(q.nombre * 1'000'000 + q.pas);
+        return n;
+    };
+    EXPECT_EQ(numbers(serie(Exercice::Calculer, 999'999, 42, true)), numbers(serie(Exercice::Calculer, 999'999, 42, true)));
+    EXPECT_NE(numbers(serie(Exercice::Calculer, 999'999, 42, true)), numbers(serie(Exercice::Calculer, 999'999, 43, true)));
 }
 
 } // namespace
