@@ -233,7 +233,6 @@ std::string enLettres(std::int64_t n, const Question& q, Orthographe orthographe
 {
     if (!q.decimal)
         return nombreEnLettres(n, orthographe, region);
-    assert(mots);
     return mots(sansZerosInutiles(n), q.virgule, orthographe, region);
 }
 
@@ -317,6 +316,11 @@ std::string non(const std::string& reponse)
 }
 
 } // namespace
+
+std::string motsDecimaux(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region)
+{
+    return decimalEnLettres(n, virgule ? LectureDecimale::Virgule : LectureDecimale::Unites, orthographe, region);
+}
 
 std::string consigne(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {

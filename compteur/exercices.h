@@ -62,28 +62,28 @@ std::string jusqua(std::int64_t maximum, bool decimaux);
 NombreDecimal sansZerosInutiles(std::int64_t milliemes);
 
 // A decimal number in words, "quarante-cinq virgule vingt-trois" when
-// `virgule`, else "quarante-cinq unités et vingt-trois centièmes". Given by
-// the caller, from the words of lettres.h.
+// `virgule`, else "quarante-cinq unités et vingt-trois centièmes".
+std::string motsDecimaux(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region);
+// Those words, or a stand-in that lets a test read the number back.
 using MotsDecimaux = std::string (*)(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region);
 
 // The question as the pupil reads it: "Écris en chiffres : deux-cent-un",
 // "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?",
 // "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
-// `mots` is needed for a decimal number to write in digits.
-std::string consigne(const Question& question, Orthographe orthographe, Region region, MotsDecimaux mots = nullptr);
-// The same for the voice, every number in words and the signs said; `mots`
-// is needed for every decimal question.
+std::string consigne(const Question& question, Orthographe orthographe, Region region,
+                     MotsDecimaux mots = motsDecimaux);
+// The same for the voice, every number in words and the signs said.
 std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
-                           MotsDecimaux mots = nullptr);
+                           MotsDecimaux mots = motsDecimaux);
 
 // "Bravo !" or "Non : la réponse est 768 249 351."
 std::string verdict(bool juste, std::int64_t attendu);
 std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthographe, Region region);
 // The same with the question's answer as the class writes it: "Non : la
-// réponse est 45,2." for 45,20. `mots` is needed for a decimal answer.
+// réponse est 45,2." for 45,20.
 std::string verdict(bool juste, const Question& question);
 std::string verdictParle(bool juste, const Question& question, Orthographe orthographe, Region region,
-                         MotsDecimaux mots = nullptr);
+                         MotsDecimaux mots = motsDecimaux);
 
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);

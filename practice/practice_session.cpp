@@ -59,7 +59,7 @@ PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layo
         }
         const compteur::Question& q = serie_->question();
         reading_.change([this, &q] { compteur::montrerFixe(counter_, q.nombre); }, NumberReading::Marks::None);
-        counter_.setMessageLine(compteur::verdict(false, q.reponse));
+        counter_.setMessageLine(compteur::verdict(false, q));
     });
     addMenu(window, menu);
     // A question asked in words follows the class's spelling and region.
@@ -92,14 +92,17 @@ void PracticeSession::addMenu(QWidget* window, QMenu* menu)
     ReadingSettings& settings = reading_.settings();
     for (std::int64_t largest : kJusqua) {
         const QByteArray name = "Jusqua" + QByteArray::number(largest);
-        QAction* range = addMenuEntry(window, practice, name.constData(),
-                                      QString::fromUtf8("Jusqu'à ") + text(compteur::groupeParTrois(largest)));
+        QAction* range = addMenuEntry(window, practice, name.constData(), QString());
         range->setCheckable(true);
         range->setChecked(settings.jusqua() == largest);
         ranges->addAction(range);
         connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
         choices_.push_back(range);
+        ranges_.push_back(range);
     }
+    // The ranges say what they mean for the kind of numbers shown.
+    connect(&settings, &ReadingSettings::decimauxChanged, this, &PracticeSession::showRanges);
+    showRanges();
     practice->addSeparator();
     // Escape too, while the band is shown; else it leaves full screen.
     ArreterExercice1 = addMenuEntry(window, practice, "ArreterExercice1",
@@ -113,7 +116,8 @@ void PracticeSession::start(Exercice exercice)
     finishCorrection();
     const std::uint64_t seed = seed_ ? std::exchange(seed_, 0)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-    std::vector<compteur::Question> questions = compteur::serie(exercice, reading_.settings().jusqua(), seed);
+    std::vector<compteur::Question> questions =
+        compteur::serie(exercice, reading_.settings().jusqua(), seed, counter_.decimaux());
     // Practising from here: the other bands and the cells tell nothing.
     reading_.setPractising(true);
     reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
@@ -176,8 +180,8 @@ void PracticeSession::judged(QStringList& heard)
     const compteur::Question& q = serie_->question();
     const bool right = serie_->derniereJuste();
     const ReadingSettings& s = reading_.settings();
-    QString told = text(compteur::verdict(right, q.reponse));
-    std::string spoken = compteur::verdictParle(right, q.reponse, s.orthographe(), s.region());
+    QString told = text(compteur::verdict(right, q));
+    std::string spoken = compteur::verdictParle(right, q, s.orthographe(), s.region());
     if (!right) {
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)
@@ -222,9 +226,9 @@ void PracticeSession::finishCorrection()
         },
         NumberReading::Marks::Correction);
     // The verdict stays on the message line under the correction.
-    counter_.setMessageLine(compteur::verdict(false, q.reponse));
+    counter_.setMessageLine(compteur::verdict(false, q));
     buttonsChanged_();
-    announcement_->announce(text(compteur::groupeParTrois(counter_.valeur())));
+    announcement_->announce(text(compteur::ecritureDecimale(counter_.nombreDecimal())));
 }
 
 void PracticeSession::stop()
@@ -274,6 +278,12 @@ void PracticeSession::showBand()
 }
 
 // While a series runs, only "Arrêter l'exercice" can be chosen.
+void PracticeSession::showRanges()
+{
+    for (std::size_t i = 0; i < kJusqua.size(); ++i)
+        ranges_[i]->setText(text(compteur::jusqua(kJusqua[i], reading_.settings().decimaux())));
+}
+
 void PracticeSession::showEntries()
 {
     for (QAction* choice : choices_)

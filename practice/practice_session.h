@@ -57,6 +57,7 @@ private:
     void addMenu(QWidget* window, QMenu* menu);
     void showBand();
     void showEntries();
+    void showRanges();
     // Reacts to what the series did, the press already made.
     void react(compteur::Entrainement::Evenement event, compteur::Button button, QStringList& heard);
     void judged(QStringList& heard);
@@ -73,6 +74,8 @@ private:
     std::function<void()> buttonsChanged_;
     ConsigneBand* band_;
     std::vector<QAction*> choices_;
+    // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
+    std::vector<QAction*> ranges_;
     QAction* ArreterExercice1 = nullptr;
     QTimer* correction_;
     int correctionStep_ = 0;

@@ -159,8 +159,8 @@ void DecimalTest::stepsBelowOne()
     decimal();
     type("e" + number + "v" + keys);
     QCOMPARE(shown(), after);
-    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(caption));
-    QCOMPARE(button("Retrancher")->text(), "&Retrancher " + french(caption));
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + caption);
+    QCOMPARE(button("Retrancher")->text(), "&Retrancher " + caption);
 }
 
 void DecimalTest::stepIsKeptOnlyWhereItExists_data()
@@ -179,7 +179,7 @@ void DecimalTest::stepIsKeptOnlyWhereItExists()
     QFETCH(QString, backInWhole);
     action(qPrintable(entry))->trigger();
     decimal();
-    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(inDecimal));
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + inDecimal);
     // The steps of the mode, and only them, are offered.
     for (const char* name : {"PasMillieme1", "PasCentieme1", "PasDixieme1", "Pas1", "Pas100000"})
         QVERIFY2(action(name)->isVisible(), name);
@@ -194,7 +194,7 @@ void DecimalTest::stepIsKeptOnlyWhereItExists()
     if (inDecimal != "1")
         action(qPrintable(entry))->trigger();
     decimal();
-    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + french(backInWhole));
+    QCOMPARE(button("Ajouter")->text(), "&Ajouter " + backInWhole);
     QVERIFY(!action("PasDixieme1")->isVisible());
 }
 

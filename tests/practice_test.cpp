@@ -52,6 +52,8 @@ private slots:
     void numberOfUnitsMarkedInTheNumber();
     void questionsSaidOnlyWhenChosen();
     void rangeIsKept();
+    void decimalSeries_data();
+    void decimalSeries();
 
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
@@ -336,6 +338,40 @@ void PracticeTest::rangeIsKept()
     start("ExerciceEcrire1", 3);
     const std::vector<compteur::Question> questions = compteur::serie(Exercice::Ecrire, 999, 3);
     QVERIFY(band().contains(told(text(compteur::consigne(questions[0], R, FR)))));
+}
+
+void PracticeTest::decimalSeries_data()
+{
+    wholeSeries_data();
+}
+
+// With decimal numbers: the question's number with its comma in the cells,
+// the answers keyed with the comma, some with a zero more (45,20 for 45,2),
+// all judged right; the ranges say what they mean.
+void PracticeTest::decimalSeries()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, exercice);
+    action("NombresDecimaux1")->trigger();
+    QCOMPARE(action("Jusqua999")->text(), QString::fromUtf8("Jusqu'à 9,999"));
+    const std::uint64_t seed = 20261216;
+    const std::vector<compteur::Question> questions = compteur::serie(Exercice(exercice), 999'999, seed, true);
+    start(qPrintable(entry), seed);
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const compteur::Question& q = questions[i];
+        const QString written = told(text(compteur::ecritureDecimale(compteur::sansZerosInutiles(q.nombre))));
+        QCOMPARE(shown(), q.exercice == Exercice::Ecrire ? QString() : QString(written).remove(' '));
+        QString answer = q.exercice == Exercice::Chiffre
+                             ? QString::number(q.reponse)
+                             : told(text(compteur::ecritureDecimale(compteur::sansZerosInutiles(q.reponse)))).remove(' ');
+        if (i % 2 == 1 && answer.contains(',') && answer.size() - answer.indexOf(',') < 4)
+            answer += '0';
+        type(answer + "\n");
+        QVERIFY2(message().startsWith("Bravo"), qPrintable(QString::number(i) + ": " + answer + ", " + message()));
+        if (i + 1 < questions.size())
+            type("e");
+    }
+    QCOMPARE(band(), QString::fromUtf8("Score : 10 bonnes réponses sur 10."));
 }
 
 QTEST_MAIN(PracticeTest)
