@@ -154,8 +154,10 @@ void TCompteur::addButtons()
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
         // A comma in the keypad's font would be a dot.
         const bool comma = d.button == Button::virgule;
-        if (comma)
+        if (comma) {
             b->setFont(designFont(kSansSerif, kDigitPixels, true));
+            b->setAccessibleName(QStringLiteral("virgule"));
+        }
         layout_->scaler().add(b, d.rect, comma ? kDigitPixels : 0);
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;

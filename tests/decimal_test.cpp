@@ -47,6 +47,7 @@ void DecimalTest::switchingEmptiesAndRedrawsTheTable()
     QVERIFY(button("virgule")->isVisible());
     QVERIFY(button("virgule")->isEnabled());
     QCOMPARE(button("virgule")->text(), QString(","));
+    QCOMPARE(button("virgule")->accessibleName(), QString("virgule"));
     QVERIFY(label("VirguleDuTableau")->isVisible());
     // Thousands, units, and the decimal part with its columns.
     const std::pair<const char*, const char*> headings[] = {

@@ -151,6 +151,13 @@ check "Exercice arrêté : 0 bonne réponse sur 1." Escape
 check "quel est le" Escape t Down Down Down Return
 check "notification 4" 4
 check "Entrer un nombre : question suivante." Return
+# Decimal numbers: the mode told, the comma keyed and said, the number with
+# its comma, a step below one.
+check "Nombres décimaux" n
+check "virgule" e 4 5 comma
+check "45,23" 2 3 Return
+check "Ajouter et retrancher 0,1" Next
+check "45,33" plus
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
