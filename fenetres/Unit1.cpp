@@ -150,11 +150,12 @@ void TCompteur::addButtons()
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
         b->setEnabled(role.enabledAtStart);
-        b->setVisible(d.button != Button::virgule);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
         // A comma in the keypad's font would be a dot.
         const bool comma = d.button == Button::virgule;
+        // Shown with decimal numbers only.
         if (comma) {
+            b->hide();
             b->setFont(designFont(kSansSerif, kDigitPixels, true));
             b->setAccessibleName(QStringLiteral("virgule"));
         }
