@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What is kept of a pupil's practice for the teacher, as the spreadsheet
+// export writes it, and the class list read from a text or CSV file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace compteur {
+
+// One answer, as a line of the export.
+struct ReponseGardee {
+    std::string eleve;   // empty for "Sans nom"
+    std::string date;    // local time, "2026-12-15 09:41:07"
+    std::string exercice; // "Écrire en chiffres"
+    std::string jusqua;  // "999 999", "999,999"
+    std::string question; // as the pupil read it
+    std::string reponseDonnee;
+    std::string bonneReponse;
+    bool juste = false;
+    double secondes = 0;
+};
+
+// "Élève;Date;Exercice;Jusqu'à;Question;Réponse donnée;Bonne réponse;Juste;Secondes"
+std::string enTeteCsv();
+// One line of the export, without its end: fields separated by ";", quoted
+// when they hold ";", a quote or a line break (quotes doubled), "Sans nom"
+// for no pupil, "oui" or "non", the seconds with a decimal comma ("4,2").
+// A French spreadsheet opens it directly.
+std::string ligneCsv(const ReponseGardee& reponse);
+
+// A class list: one name a line, the first column of a CSV line (";", ","
+// or tab), quotes removed, spaces trimmed, empty lines and repeated names
+// left out, a first line that says "Nom" or "Prénom" skipped. The bytes are
+// UTF-8 (a byte-order mark allowed) or else Windows-1252, Windows' own.
+struct ListeEleves {
+    std::vector<std::string> noms; // UTF-8
+    // Why the file is no class list ("aucun nom", "pas un fichier texte"),
+    // empty when it is one.
+    std::string erreur;
+};
+ListeEleves lireListeEleves(std::string_view octets);
+
+} // namespace compteur
