@@ -33,13 +33,15 @@ std::string enTeteCsv();
 std::string ligneCsv(const ReponseGardee& reponse);
 
 // A class list: one name a line, the first column of a CSV line (";", ","
-// or tab), quotes removed, spaces trimmed, empty lines and repeated names
-// left out, a first line that says "Nom" or "Prénom" skipped. The bytes are
-// UTF-8 (a byte-order mark allowed) or else Windows-1252, Windows' own.
+// or tab outside quotes), quotes removed, spaces trimmed, empty lines and
+// repeated names left out, a first line that says "Nom" or "Prénom" skipped.
+// The bytes are UTF-8 (a byte-order mark allowed) or else Windows-1252,
+// Windows' own; its undefined bytes become U+FFFD. A name has at most 60
+// characters.
 struct ListeEleves {
     std::vector<std::string> noms; // UTF-8
-    // Why the file is no class list ("aucun nom", "pas un fichier texte"),
-    // empty when it is one.
+    // Why the file is no class list ("aucun nom", "pas un fichier texte",
+    // "nom trop long, ligne 12"), empty when it is one.
     std::string erreur;
 };
 ListeEleves lireListeEleves(std::string_view octets);
