@@ -26,18 +26,22 @@ struct ReponseGardee {
 std::string enTeteCsv();
 // One line of the export, without its end: fields separated by ";", quoted
 // when they hold ";", a quote or a line break (quotes doubled), "Sans nom"
-// for no pupil, "oui" or "non", the seconds with a decimal comma ("4,2").
-// A French spreadsheet opens it directly.
+// for no pupil, an apostrophe before a name a spreadsheet would take for a
+// formula ("'=A1"), "oui" or "non", the seconds to a tenth with a decimal
+// comma ("4,2"), empty when not finite. A French spreadsheet opens it
+// directly.
 std::string ligneCsv(const ReponseGardee& reponse);
 
 // A class list: one name a line, the first column of a CSV line (";", ","
-// or tab), quotes removed, spaces trimmed, empty lines and repeated names
-// left out, a first line that says "Nom" or "Prénom" skipped. The bytes are
-// UTF-8 (a byte-order mark allowed) or else Windows-1252, Windows' own.
+// or tab outside quotes), quotes removed, spaces trimmed, empty lines and
+// repeated names left out, a first line that says "Nom" or "Prénom" skipped.
+// The bytes are UTF-8 (a byte-order mark allowed) or else Windows-1252,
+// Windows' own; its undefined bytes become U+FFFD. A name has at most 60
+// characters.
 struct ListeEleves {
     std::vector<std::string> noms; // UTF-8
-    // Why the file is no class list ("aucun nom", "pas un fichier texte"),
-    // empty when it is one.
+    // Why the file is no class list ("aucun nom", "pas un fichier texte",
+    // "nom trop long, ligne 12"), empty when it is one.
     std::string erreur;
 };
 ListeEleves lireListeEleves(std::string_view octets);
