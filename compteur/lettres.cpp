@@ -215,7 +215,7 @@ std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Or
         for (std::size_t i = 0; i < zeros; ++i)
             mots += " zéro";
         if (decimale != 0)
-            mots += " " + nombreEnLettres(decimale, orthographe, region);
+            mots.append(" ").append(nombreEnLettres(decimale, orthographe, region));
         return mots;
     }
     if (decimale == 0)

@@ -35,7 +35,7 @@ std::string eleveEcrit(std::string_view eleve)
     // the name needs it, being typed freely; the other fields are our own
     // texts and answers keyed as numbers, which never start so.
     if (std::string_view("=+-@").find(eleve.front()) != std::string_view::npos)
-        return "'" + std::string(eleve);
+        return std::string("'").append(eleve);
     return std::string(eleve);
 }
 
@@ -51,9 +51,11 @@ std::string secondesEcrites(double secondes)
                       std::to_chars(tampon.data(), tampon.data() + tampon.size(), dixiemes,
                                     std::chars_format::fixed, 0).ptr);
     if (ecrit.size() < 2)
-        ecrit.insert(0, "0");
-    ecrit.insert(ecrit.size() - 1, ",");
-    return secondes < 0 && dixiemes > 0 ? "-" + ecrit : ecrit;
+        ecrit.insert(0, 1, '0');
+    ecrit.insert(ecrit.size() - 1, 1, ',');
+    if (secondes < 0 && dixiemes > 0)
+        ecrit.insert(0, 1, '-');
+    return ecrit;
 }
 
 // The length of the well-formed UTF-8 sequence that starts `octets`, or 0:

@@ -67,7 +67,7 @@ std::string Reference::display() const
     const std::string digits = std::to_string(value / unit);
     std::string shown = std::string(static_cast<std::size_t>(length) - digits.size(), '0') + digits;
     if (decimals > 0)
-        shown += "," + std::to_string(1000 + value % 1000).substr(1, static_cast<std::size_t>(decimals));
+        shown.append(",").append(std::to_string(1000 + value % 1000).substr(1, static_cast<std::size_t>(decimals)));
     return shown;
 }
 
