@@ -4,7 +4,7 @@
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
-    qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation fonts-roboto-slab
+    qt6-base-dev qt6-base-private-dev libqt6sql6-sqlite qt6-translations-l10n fonts-dejavu-core fonts-liberation fonts-roboto-slab
     libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev file lintian
     orca at-spi2-core dbus xvfb xauth openbox xdotool
