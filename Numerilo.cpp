@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "application.h"
 #include "command_line.h"
+#include "results_command.h"
 #include "running_mutex.h"
 
 #include <QApplication>
@@ -12,6 +13,15 @@
 int main(int argc, char* argv[])
 {
     const Options options = readCommandLine(argc, argv);
+    // The results' commands need no display.
+    if (!options.importerEleves.isEmpty() || !options.exporterResultats.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        nommerApplication();
+        int status = options.importerEleves.isEmpty() ? 0 : importerEleves(options.importerEleves);
+        if (status == 0 && !options.exporterResultats.isEmpty())
+            status = exporterResultats(options.exporterResultats);
+        return status;
+    }
     exitCleanlyWithoutDisplay();
     QApplication app(argc, argv);
     displayReached();

@@ -270,9 +270,14 @@ std::int64_t plafondDecimal(std::int64_t maximum)
     return std::max<std::int64_t>(maximum, 9'999);
 }
 
+std::string plusGrandNombre(std::int64_t maximum, bool decimaux)
+{
+    return decimaux ? ecritureDecimale({plafondDecimal(maximum), kDecimales}) : groupeParTrois(maximum);
+}
+
 std::string jusqua(std::int64_t maximum, bool decimaux)
 {
-    return "Jusqu'à " + (decimaux ? ecritureDecimale({plafondDecimal(maximum), kDecimales}) : groupeParTrois(maximum));
+    return "Jusqu'à " + plusGrandNombre(maximum, decimaux);
 }
 
 NombreDecimal sansZerosInutiles(std::int64_t milliemes)
@@ -347,7 +352,12 @@ std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthograp
 
 std::string verdict(bool juste, const Question& q)
 {
-    return juste ? bravo() : non(enChiffres(q.reponse, reponseDecimale(q)));
+    return juste ? bravo() : non(reponseEcrite(q, q.reponse));
+}
+
+std::string reponseEcrite(const Question& q, std::int64_t reponse)
+{
+    return enChiffres(reponse, reponseDecimale(q));
 }
 
 std::string verdictParle(bool juste, const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)

@@ -53,6 +53,9 @@ std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64
 // the lowest three after the comma, and at least the units: 9,999 for 999,
 // 999,999 for 999 999, 999 999,999 for 999 999 999.
 std::int64_t plafondDecimal(std::int64_t maximum);
+// The range's largest number as the class writes it: "999 999", or for
+// decimal numbers "999,999".
+std::string plusGrandNombre(std::int64_t maximum, bool decimaux);
 // The range as the practice menu names it: "Jusqu'à 999 999", or for
 // decimal numbers "Jusqu'à 999,999".
 std::string jusqua(std::int64_t maximum, bool decimaux);
@@ -87,6 +90,9 @@ std::string verdictParle(bool juste, const Question& question, Orthographe ortho
 
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);
+
+// An answer to `question` as the class writes it: "768 249", "45,2", "474".
+std::string reponseEcrite(const Question& question, std::int64_t reponse);
 
 // The cells that hold a "chiffre des" or "nombre de" answer in the number
 // asked about: the column's one cell, or every cell from the leftmost digit

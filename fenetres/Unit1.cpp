@@ -18,6 +18,10 @@
 #include "panel_design.h"
 #include "popup_box.h"
 #include "practice_session.h"
+#include "eleves_window.h"
+#include "qui_s_entraine.h"
+#include "results_store.h"
+#include "resultats_window.h"
 #include "step_choice.h"
 #include "window_placement.h"
 
@@ -84,6 +88,7 @@ TCompteur::TCompteur(QWidget* parent)
     practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
                                     [this] { states_->refresh(); });
     states_->setImposed([this](Button b) { return practice_->imposed(b); });
+    addResults();
     if (reading_->settings().decimaux())
         showDecimaux(true);
     // Below half the design the panel would no longer shrink with the window.
@@ -188,6 +193,50 @@ void TCompteur::addStepChoice()
     step_ = new StepChoice(this, PopupMenu1, reading_->settings(), headings_,
                            {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
                            [this](int column) { setColonnePas(column - 1 + positionUnites()); });
+}
+
+// The class and its results, for the teacher; with a class list, each
+// series first asks who practises.
+void TCompteur::addResults()
+{
+    PopupMenu1->addSeparator();
+    QAction* eleves = addMenuEntry(this, PopupMenu1, "Eleves1", QString::fromUtf8("Élèves de la classe…"));
+    connect(eleves, &QAction::triggered, this, &TCompteur::Eleves1Click);
+    QAction* resultats = addMenuEntry(this, PopupMenu1, "Resultats1", QString::fromUtf8("Résultats…"));
+    connect(resultats, &QAction::triggered, this, &TCompteur::Resultats1Click);
+    practice_->keepResults([this]() -> ResultsStore& { return results(); },
+                           [this]() -> std::optional<QString> {
+                               ResultsStore& store = results();
+                               const QStringList eleves = store.open() ? store.eleves() : QStringList();
+                               if (eleves.isEmpty())
+                                   return QString();
+                               return demanderQuiSEntraine(eleves, scale(), this);
+                           });
+}
+
+ResultsStore& TCompteur::results()
+{
+    if (!results_)
+        results_ = std::make_unique<ResultsStore>();
+    return *results_;
+}
+
+void TCompteur::Eleves1Click()
+{
+    if (!results().open()) {
+        showPopupBox(this, results().error(), scale());
+        return;
+    }
+    FormEleves(results(), scale(), this).exec();
+}
+
+void TCompteur::Resultats1Click()
+{
+    if (!results().open()) {
+        showPopupBox(this, results().error(), scale());
+        return;
+    }
+    FormResultats(results(), scale(), this).exec();
 }
 
 // Decimal numbers in the same cells, kept with the reading choices.

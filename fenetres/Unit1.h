@@ -18,6 +18,7 @@
 class Announcement;
 class ButtonStates;
 class PracticeSession;
+class ResultsStore;
 class NumberReading;
 class StepChoice;
 class Voice;
@@ -44,6 +45,8 @@ public:
 
     void Image1Click();
     void Aide1Click();
+    void Eleves1Click();
+    void Resultats1Click();
 
     // The ratio of the panel's size to the design's, 0.5 at the least.
     double scale() const { return layout_->scale(); }
@@ -70,6 +73,9 @@ private:
     void addMenu();
     void addStepChoice();
     void addDecimalChoice();
+    void addResults();
+    // Made when practice or the results window first needs it.
+    ResultsStore& results();
     void showDecimaux(bool on);
     void pressed(compteur::Button button);
     QString shownNumber() const;
@@ -98,4 +104,5 @@ private:
     std::unique_ptr<PanelLayout> layout_;
     QStringList helpFolders_;
     Announcement* annonce_ = nullptr;
+    std::unique_ptr<ResultsStore> results_;
 };

@@ -7,15 +7,20 @@
 #include <QFont>
 #include <QImageReader>
 
+void nommerApplication()
+{
+    // Not the display name: Qt would append it to every window title.
+    QCoreApplication::setApplicationName(kTitreApplication);
+    // Where QSettings keeps the reading choices, and the results their file.
+    QCoreApplication::setOrganizationName(kTitreApplication);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("numerilo.org"));
+}
+
 void initialiserApplication()
 {
     // The pictures are compiled into a static library: register them by hand.
     Q_INIT_RESOURCE(numerilo);
-    // Not the display name: Qt would append it to every window title.
-    QApplication::setApplicationName(kTitreApplication);
-    // Where QSettings keeps the reading choices.
-    QApplication::setOrganizationName(kTitreApplication);
-    QApplication::setOrganizationDomain(QStringLiteral("numerilo.org"));
+    nommerApplication();
     // Lets the desktop match the windows with the installed entry and its icons.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.numerilo.Numerilo"));
     // The 2x drawing only where a screen needs it: the desktop's own large

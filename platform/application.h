@@ -17,8 +17,10 @@ inline constexpr char kMoisDeSortie[] = "décembre 2026";
 inline constexpr char kSansSerif[] = "MS Sans Serif";
 inline constexpr char kRockwell[] = "Rockwell";
 
-// Sets the application title and maps the design's font families to
-// installed look-alikes; call once, before the windows are created.
+// The names under which the settings and the results are kept.
+void nommerApplication();
+// Names the application, sets its icon and maps the design's font families
+// to installed look-alikes; call once, before the windows are created.
 void initialiserApplication();
 
 // One of our pictures, ":/NAME.png", with its twice-as-large drawing, for

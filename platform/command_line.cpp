@@ -51,6 +51,16 @@ Options readCommandLine(int argc, char* argv[])
     const QCommandLineOption pleinEcran(QStringLiteral("plein-ecran"),
                                         QString::fromUtf8("Démarrer en plein écran."));
     parser.addOption(pleinEcran);
+    const QCommandLineOption importer(QStringLiteral("importer-eleves"),
+                                      QString::fromUtf8("Ajouter à la classe les prénoms d'un fichier texte ou CSV "
+                                                        "(un par ligne), puis quitter."),
+                                      QStringLiteral("fichier"));
+    parser.addOption(importer);
+    const QCommandLineOption exporter(QStringLiteral("exporter-resultats"),
+                                      QString::fromUtf8("Écrire les résultats des élèves dans un fichier CSV pour le "
+                                                        "tableur, puis quitter."),
+                                      QStringLiteral("fichier"));
+    parser.addOption(exporter);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valeur"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -69,7 +79,7 @@ Options readCommandLine(int argc, char* argv[])
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         fail(QString::fromUtf8("argument inattendu « %1 ».").arg(parser.positionalArguments().first()));
-    return {parser.isSet(pleinEcran)};
+    return {parser.isSet(pleinEcran), parser.value(importer), parser.value(exporter)};
 }
 
 namespace {

@@ -3,8 +3,13 @@
 // the options every Qt program takes (-platform, -style, -display…).
 #pragma once
 
+#include <QString>
+
 struct Options {
     bool pleinEcran = false;
+    // --importer-eleves and --exporter-resultats: a file, or empty.
+    QString importerEleves;
+    QString exporterResultats;
 };
 
 // Reads the command line, in French. --help and --version print their text,

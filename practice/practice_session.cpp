@@ -6,6 +6,7 @@
 #include "menu_entry.h"
 #include "number_reading.h"
 #include "panel_layout.h"
+#include "results_recorder.h"
 
 #include "compteur/groupes.h"
 
@@ -35,6 +36,15 @@ constexpr ExerciceEntry kExercices[] = {
     {Exercice::Calculer, "ExerciceCalculer1", "Calculer"},
     {Exercice::Chiffre, "ExerciceChiffre1", "Chiffre des, nombre de"},
 };
+
+const char* caption(Exercice exercice)
+{
+    for (const ExerciceEntry& e : kExercices) {
+        if (e.exercice == exercice)
+            return e.caption;
+    }
+    return "";
+}
 
 QString text(const std::string& utf8)
 {
@@ -68,6 +78,13 @@ PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layo
 }
 
 PracticeSession::~PracticeSession() = default;
+
+void PracticeSession::keepResults(std::function<ResultsStore&()> store,
+                                  std::function<std::optional<QString>()> whoPractises)
+{
+    recorder_ = std::make_unique<ResultsRecorder>(std::move(store));
+    whoPractises_ = std::move(whoPractises);
+}
 
 void PracticeSession::addMenu(QWidget* window, QMenu* menu)
 {
@@ -114,6 +131,10 @@ void PracticeSession::addMenu(QWidget* window, QMenu* menu)
 void PracticeSession::start(Exercice exercice)
 {
     finishCorrection();
+    const std::optional<QString> eleve = whoPractises_ ? whoPractises_() : QString();
+    if (!eleve)
+        return;
+    eleve_ = *eleve;
     const std::uint64_t seed = seed_ ? std::exchange(seed_, 0)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     std::vector<compteur::Question> questions =
@@ -123,8 +144,15 @@ void PracticeSession::start(Exercice exercice)
     reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
                     NumberReading::Marks::None);
     layout_.showBand(band_, true);
+    if (recorder_) {
+        const bool decimaux = counter_.decimaux();
+        recorder_->begin(eleve_, QString::fromUtf8(caption(exercice)),
+                         text(compteur::plusGrandNombre(reading_.settings().jusqua(), decimaux)));
+    }
+    notKept_.clear();
     QStringList heard;
     react(Entrainement::Evenement::Question, compteur::Button::Raz, heard);
+    tellNotKept(heard);
     announcement_->announce(heard.join(QLatin1Char(' ')));
 }
 
@@ -153,6 +181,8 @@ void PracticeSession::react(Entrainement::Evenement event, compteur::Button butt
     const QString keyed = QChar::fromLatin1(compteur::digitOf(button));
     switch (event) {
     case Entrainement::Evenement::Question:
+        if (recorder_)
+            recorder_->questionShown();
         showBand();
         heard << text(serie_->entete()) + QStringLiteral(". ")
                      + text(compteur::consigne(serie_->question(), s.orthographe(), s.region()));
@@ -182,6 +212,11 @@ void PracticeSession::judged(QStringList& heard)
     const ReadingSettings& s = reading_.settings();
     QString told = text(compteur::verdict(right, q));
     std::string spoken = compteur::verdictParle(right, q, s.orthographe(), s.region());
+    if (recorder_) {
+        recorder_->answered(text(compteur::consigne(q, s.orthographe(), s.region())),
+                            text(compteur::reponseEcrite(q, serie_->derniereReponse())),
+                            text(compteur::reponseEcrite(q, q.reponse)), right);
+    }
     if (!right) {
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)
@@ -201,6 +236,19 @@ void PracticeSession::judged(QStringList& heard)
     }
     heard << told;
     say(spoken);
+    tellNotKept(heard);
+}
+
+// The first time nothing could be kept: told, and marked in the band for
+// the rest of the series.
+void PracticeSession::tellNotKept(QStringList& heard)
+{
+    const QString failure = recorder_ ? recorder_->takeFailure() : QString();
+    if (failure.isEmpty())
+        return;
+    notKept_ = failure;
+    heard << failure;
+    showBand();
 }
 
 // Ends a correction at once, on the result, as its timer would.
@@ -250,6 +298,8 @@ void PracticeSession::stop()
 // The series over: the counter is the class's again, the score stays.
 void PracticeSession::endSeries()
 {
+    if (recorder_)
+        recorder_->end(serie_->bonnes(), serie_->repondues(), serie_->etape() == Entrainement::Etape::Score);
     reading_.setPractising(false);
     showBand();
     showEntries();
@@ -272,18 +322,23 @@ void PracticeSession::showBand()
         return;
     }
     const ReadingSettings& s = reading_.settings();
-    band_->showQuestion(text(serie_->entete()),
+    QString header = text(serie_->entete());
+    if (!eleve_.isEmpty())
+        header = eleve_ + QString::fromUtf8(" — ") + header;
+    if (!notKept_.isEmpty())
+        header += QString::fromUtf8(" — résultats non gardés");
+    band_->showQuestion(header,
                         text(compteur::consigne(serie_->question(), s.orthographe(), s.region())),
                         text(serie_->reponseAffichee()), text(serie_->suite()));
 }
 
-// While a series runs, only "Arrêter l'exercice" can be chosen.
 void PracticeSession::showRanges()
 {
     for (std::size_t i = 0; i < kJusqua.size(); ++i)
         ranges_[i]->setText(text(compteur::jusqua(kJusqua[i], reading_.settings().decimaux())));
 }
 
+// While a series runs, only "Arrêter l'exercice" can be chosen.
 void PracticeSession::showEntries()
 {
     for (QAction* choice : choices_)

@@ -27,6 +27,8 @@ class PanelLayout;
 class QAction;
 class QMenu;
 class QTimer;
+class ResultsRecorder;
+class ResultsStore;
 class QWidget;
 
 class PracticeSession : public QObject {
@@ -49,6 +51,10 @@ public:
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
 
+    // Each series is kept in `store`, for the pupil `whoPractises` names
+    // (empty for none); a series starts only when it names one.
+    void keepResults(std::function<ResultsStore&()> store,
+                     std::function<std::optional<QString>()> whoPractises);
     void start(compteur::Exercice exercice);
     // Stops a running series, with its partial score; else puts the score away.
     void stop();
@@ -61,6 +67,7 @@ private:
     // Reacts to what the series did, the press already made.
     void react(compteur::Entrainement::Evenement event, compteur::Button button, QStringList& heard);
     void judged(QStringList& heard);
+    void tellNotKept(QStringList& heard);
     // Ends a wrong sum's correction (the start number again, then the step
     // with its marks) at once, on the result.
     void finishCorrection();
@@ -80,5 +87,10 @@ private:
     QTimer* correction_;
     int correctionStep_ = 0;
     std::unique_ptr<compteur::Entrainement> serie_;
+    std::unique_ptr<ResultsRecorder> recorder_;
+    std::function<std::optional<QString>()> whoPractises_;
+    // Who practises, empty for "Sans nom"; and, once, that nothing is kept.
+    QString eleve_;
+    QString notKept_;
     std::uint64_t seed_ = 0;
 };

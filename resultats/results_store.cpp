@@ -555,6 +555,11 @@ bool ResultsStore::effacer(const QString& eleve)
     });
 }
 
+QString ResultsStore::reponsesEnTexte(int nombre)
+{
+    return nombre == 1 ? QString::fromUtf8("1 réponse") : QString::fromUtf8("%1 réponses").arg(nombre);
+}
+
 int ResultsStore::nombreDeReponses(const QString& eleve)
 {
     QSqlQuery query;

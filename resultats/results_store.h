@@ -107,6 +107,8 @@ public:
     // How many answers `eleve` has kept (null: everyone), for what erasing
     // would remove.
     int nombreDeReponses(const QString& eleve);
+    // "1 réponse", "12 réponses".
+    static QString reponsesEnTexte(int nombre);
 
 private:
     // Runs `steps` in a transaction of its own, committed at once; it waits

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 numerilo_install_missing g++-mingw-w64-x86-64-posix wine wine64 nsis googletest \
-    xvfb openbox x11-xkb-utils xdotool imagemagick locales
+    xvfb openbox x11-xkb-utils xdotool imagemagick locales tcl
 . packaging/windows/qt.sh
 
 seconds() { date +%s; }

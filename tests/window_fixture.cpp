@@ -101,7 +101,9 @@ bool WindowFixture::eventFilter(QObject* watched, QEvent* event)
             popups[index].centre = box->frameGeometry().center();
             if (whilePopupOpen)
                 whilePopupOpen();
-            box->button(QMessageBox::Ok)->click();
+            // A question's answer is the test's own.
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
         },
         Qt::QueuedConnection);
     return false;

@@ -130,6 +130,10 @@ message="the uninstall entry does not name $chosen after the update" check locat
 kept() { wine reg query "$settings" /v colonnePas 2>/dev/null | grep -q 'colonnePas.*3'; }
 message="settings lost by the update" check kept
 
+# The pupils' results, in the user's data folder, are the teacher's.
+appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
+results="$appdata/Numerilo/Numerilo/resultats.sqlite"
+mkdir -p "$(dirname "$results")" && echo "the class's results" >"$results"
 wine "$folder/Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there to delete its
 # folder, so Wine returns before it has done: wait for its last step.
@@ -141,6 +145,7 @@ message="Start menu entry left after uninstalling" check test ! -e "$menu"
 unregistered() { ! registered; }
 message="uninstaller still registered after uninstalling" check unregistered
 message="settings removed by the uninstaller" check kept
+message="the pupils' results removed by the uninstaller" check test -f "$results"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -19,7 +19,6 @@ numerilo_qt_options=(
     # Modules the program does not use.
     -DFEATURE_dbus=OFF
     -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
@@ -40,6 +39,17 @@ numerilo_qt_options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_icu=OFF
+    # Pupils' results: Qt SQL with its SQLite driver and SQLite's own copy,
+    # and no other database's client.
+    -DFEATURE_sql=ON
+    -DFEATURE_sql_sqlite=ON
+    -DFEATURE_system_sqlite=OFF
+    -DFEATURE_sql_odbc=OFF
+    -DFEATURE_sql_psql=OFF
+    -DFEATURE_sql_mysql=OFF
+    -DFEATURE_sql_ibase=OFF
+    -DFEATURE_sql_oci=OFF
+    -DFEATURE_sql_db2=OFF
 )
 
 # The cache folder is keyed by Qt's version and by this file and the toolchain
@@ -60,14 +70,21 @@ numerilo_enable_deb_src() {
 }
 
 numerilo_build_qt() {
-    local prefix=$1 work
+    local prefix=$1 work source
     work="$prefix.work"
     rm -rf "$work" && mkdir -p "$work" "$prefix"
     numerilo_enable_deb_src
     (cd "$work" && apt-get source -qq qt6-base="$numerilo_qt_version")
+    source=$(echo "$work"/qt6-base-*)
+    # Debian's Qt sources leave SQLite's own copy out: it is made from
+    # Debian's SQLite sources, as SQLite's build makes it (with tclsh).
+    (cd "$work" && apt-get source -qq sqlite3 && mkdir sqlite-build && cd sqlite-build \
+        && ../sqlite3-*/configure >/dev/null && make sqlite3.c >/dev/null)
+    mkdir -p "$source/src/3rdparty/sqlite"
+    cp "$work"/sqlite-build/sqlite3.[ch] "$source/src/3rdparty/sqlite/"
     # Qt's installed toolchain file chains this one: keep a copy that outlives the checkout.
     cp packaging/windows/mingw-w64-x86_64.cmake "$prefix/"
-    cmake -S "$work"/qt6-base-*/ -B "$work/build" -G Ninja \
+    cmake -S "$source" -B "$work/build" -G Ninja \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         "${numerilo_qt_options[@]}"
