@@ -255,6 +255,8 @@ void DecimalTest::modeIsKeptAndEndsASeries()
     QCOMPARE(shown(), QString("3,5"));
     QVERIFY(button("Suivant")->isEnabled());
     startAgain();
+    window->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
     QVERIFY(action("NombresDecimaux1")->isChecked());
     QCOMPARE(label("Milliards")->text(), QString("Mille"));
     type("e3,5v");
