@@ -9,6 +9,7 @@
 #include "resultats_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -53,7 +54,10 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     initialiserApplication();
-    QTemporaryDir folder;
+    // In memory where the system has it: 60 000 answers each committed to a
+    // disk, as the program keeps them, take minutes to write.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir folder((QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/numerilo-bench-XXXXXX"));
     ResultsStore year(folder.filePath("annee.sqlite"));
     ResultsStore empty(folder.filePath("vide.sqlite"));
     if (!year.open() || !empty.open()) {

@@ -444,6 +444,9 @@ QList<ResultsStore::Resume> ResultsStore::resumes()
     struct Best {
         int bonnes = 0;
         int repondues = 0;
+        // Read as a date once, at the end: reading 6 000 dates is most of
+        // a year's summary.
+        QString derniere;
     };
     QList<Resume> resumes;
     QList<Best> bests;
@@ -463,15 +466,18 @@ QList<ResultsStore::Resume> ResultsStore::resumes()
         const int repondues = query.value(4).toInt();
         const QString score = QStringLiteral("%1/%2").arg(bonnes).arg(repondues);
         ++resume.series;
-        resume.derniere = date(query.value(2));
+        best.derniere = query.value(2).toString();
         resume.dernierScore = score;
         // Compared as fractions, without rounding; a tie goes to the later.
         if (repondues > 0
             && (best.repondues == 0 || qint64(bonnes) * best.repondues >= qint64(best.bonnes) * repondues)) {
-            best = {bonnes, repondues};
+            best.bonnes = bonnes;
+            best.repondues = repondues;
             resume.meilleurScore = score;
         }
     }
+    for (qsizetype i = 0; i < resumes.size(); ++i)
+        resumes[i].derniere = date(bests[i].derniere);
     const QCollator collator(QLocale(QLocale::French, QLocale::France));
     std::sort(resumes.begin(), resumes.end(), [&collator](const Resume& a, const Resume& b) {
         const int eleve = collator.compare(a.eleve, b.eleve);
