@@ -221,22 +221,24 @@ ResultsStore& TCompteur::results()
     return *results_;
 }
 
+bool TCompteur::resultsOpen()
+{
+    if (results().open())
+        return true;
+    showPopupBox(this, results().error(), scale());
+    return false;
+}
+
 void TCompteur::Eleves1Click()
 {
-    if (!results().open()) {
-        showPopupBox(this, results().error(), scale());
-        return;
-    }
-    FormEleves(results(), scale(), this).exec();
+    if (resultsOpen())
+        FormEleves(results(), scale(), this).exec();
 }
 
 void TCompteur::Resultats1Click()
 {
-    if (!results().open()) {
-        showPopupBox(this, results().error(), scale());
-        return;
-    }
-    FormResultats(results(), scale(), this).exec();
+    if (resultsOpen())
+        FormResultats(results(), scale(), this).exec();
 }
 
 // Decimal numbers in the same cells, kept with the reading choices.

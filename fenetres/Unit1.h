@@ -76,6 +76,8 @@ private:
     void addResults();
     // Made when practice or the results window first needs it.
     ResultsStore& results();
+    // Opened, or a pop-up says why not.
+    bool resultsOpen();
     void showDecimaux(bool on);
     void pressed(compteur::Button button);
     QString shownNumber() const;
