@@ -15,18 +15,6 @@ std::string_view digitText(int value)
     return kDigits.substr(static_cast<std::size_t>(value), 1);
 }
 
-// 999 999 999, or 999 999,999 in thousandths.
-constexpr std::int64_t kPlafond = 999'999'999;
-
-// The unit of the cell at `position`, in units of the lowest cell.
-std::int64_t puissance(int position)
-{
-    std::int64_t unit = 1;
-    for (int p = 1; p < position; ++p)
-        unit *= 10;
-    return unit;
-}
-
 bool significant(const std::string& text)
 {
     return !text.empty() && text != "0";
@@ -211,6 +199,15 @@ void Counter::carryFrom(int position)
     }
 }
 
+bool Counter::ninesFrom(int position) const
+{
+    for (int p = position; p <= kCellCount; ++p) {
+        if (cellText(p) != "9")
+            return false;
+    }
+    return true;
+}
+
 void Counter::fillZerosTo(int position)
 {
     int lowest = 1;
@@ -229,7 +226,10 @@ void Counter::stepUp(int position, Button button)
 {
     if (refuseEmptyRegister() || refuseNotValidated())
         return;
-    if (valeur() + puissance(position) > kPlafond) {
+    // Read from the step's cell up, which most often ends at once: a step
+    // is a few cells' work.
+    const std::string first = cellText(position);
+    if (first == "9" && ninesFrom(position + 1)) {
         setButtonEnabled(button, false);
         // A step of one unit refused, a step as large cannot be made either.
         if (button == Button::Suivant && colonnePas_ >= position)
@@ -238,7 +238,8 @@ void Counter::stepUp(int position, Button button)
         return;
     }
     setStepDownEnabled(true);
-    fillZerosTo(position);
+    if (first.empty())
+        fillZerosTo(position);
     carryFrom(position);
 }
 
@@ -251,21 +252,26 @@ void Counter::stepDown(int position, Button button)
         setStepUpEnabled(false);
         setStepDownEnabled(false);
         setMessageLine(messages::ValiderLeNombre);
-    } else if (valeur() < puissance(position)) {
+        EffacerZerosSP();
+        return;
+    }
+    // The borrow ends on the lowest significant cell at or above `position`.
+    int p = position;
+    std::string text = cellText(p);
+    while (!significant(text) && p < kCellCount)
+        text = cellText(++p);
+    if (significant(text)) {
+        // The cells it crosses, empty ones too, take 9: 45 − 0,01 is 44,99.
+        for (int q = position; q < p; ++q)
+            setCellText(q, "9");
+        setCellText(p, digitText(text[0] - '0' - 1));
+    } else {
         // 0, a full register of zeros fixed by a tenth digit, or less than
         // the step: every cell stays as it is.
         setButtonEnabled(button, false);
         if (button == Button::Precedent && colonnePas_ >= position)
             setButtonEnabled(Button::Retrancher, false);
         showPopup(messages::ImpossibleDiminuer);
-    } else {
-        // At least the step, so a significant cell stands at or above
-        // `position`, and the borrow ends there: 45 − 0,01 is 44,99.
-        fillZerosTo(position);
-        int p = position;
-        while (cellText(p) == "0")
-            setCellText(p++, "9");
-        setCellText(p, digitText(cellText(p)[0] - '0' - 1));
     }
     EffacerZerosSP();
 }

@@ -108,6 +108,9 @@ private:
     bool refuseNotValidated();
     // Adds one to the cell at `position`, carrying into the cells above.
     void carryFrom(int position);
+    // Whether every cell from `position` up is 9: no step there fits under
+    // the ceiling.
+    bool ninesFrom(int position) const;
     // Writes 0 in the empty cells between the shown digits and `position`:
     // 5 + 100 is 105, 45,2 + 0,001 is 45,201.
     void fillZerosTo(int position);

@@ -183,7 +183,8 @@ void NumberReading::afterChange(Marks marks)
 {
     const bool shown = counter_.nombrevalide == 1 && !counter_.cellText(counter_.positionUnites()).empty();
     number_ = shown ? counter_.valeur() : -1;
-    decimal_ = counter_.nombreDecimal();
+    if (counter_.decimaux())
+        decimal_ = counter_.nombreDecimal();
     descriptions_->describe(practising_ ? -1 : number_, counter_.positionUnites());
     refreshBands();
     // A step marks every cell its carry or borrow went through.
