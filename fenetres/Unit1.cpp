@@ -5,6 +5,7 @@
 #include "announcement.h"
 #include "application.h"
 #include "button_states.h"
+#include "eleves_window.h"
 #include "compteur/buttons.h"
 #include "compteur/colonnes.h"
 #include "focus_ring_button.h"
@@ -18,10 +19,9 @@
 #include "panel_design.h"
 #include "popup_box.h"
 #include "practice_session.h"
-#include "eleves_window.h"
 #include "qui_s_entraine.h"
-#include "results_store.h"
 #include "resultats_window.h"
+#include "results_store.h"
 #include "step_choice.h"
 #include "window_placement.h"
 
@@ -156,9 +156,9 @@ void TCompteur::addButtons()
         b->setAutoDefault(false);
         b->setEnabled(role.enabledAtStart);
         connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
-        // A comma in the keypad's font would be a dot.
+        // The comma, shown with decimal numbers only, in the digits' font:
+        // in the keypad's it would look like a dot.
         const bool comma = d.button == Button::virgule;
-        // Shown with decimal numbers only.
         if (comma) {
             b->hide();
             b->setFont(designFont(kSansSerif, kDigitPixels, true));
