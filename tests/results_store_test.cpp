@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -29,6 +30,11 @@
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -54,16 +60,37 @@ QString seconde(const QDateTime& moment)
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// Whether permissions stop this user writing in `folder`: not for root,
-// nor on Windows, where the rows that need them are skipped.
-bool protege(const QString& folder)
+#ifdef Q_OS_LINUX
+// Runs `checks` as a user whom permissions stop. Root writes where they
+// forbid it: as root, `folder` is given to nobody, as a user owns their
+// files, and the checks run in a child process as nobody; its exit status
+// tells how they went.
+void commeUnUtilisateur(const QTemporaryDir& folder, const std::function<void()>& checks)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral("essai")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.remove();
-    return false;
+    if (geteuid() != 0) {
+        checks();
+        return;
+    }
+    const uid_t nobody = 65534;
+    const gid_t nogroup = 65534;
+    QVERIFY(::chown(QFile::encodeName(folder.path()).constData(), nobody, nogroup) == 0);
+    QDirIterator each(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext())
+        QVERIFY(::chown(QFile::encodeName(each.next()).constData(), nobody, nogroup) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        checks();
+        _exit(QTest::currentTestFailed() ? 1 : 0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the checks made as nobody failed (above)");
 }
+#endif
 
 constexpr QFile::Permissions kLecture = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kDossierLecture = kLecture | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
@@ -426,7 +453,9 @@ void ResultsStoreTest::defaultPathFolderIsMade()
     QVERIFY2(store.open(), qPrintable(store.error()));
     QVERIFY(QFileInfo(store.path()).isFile());
 #else
-    QSKIP("The data folder is moved for a test through XDG_DATA_HOME only");
+    // Windows' data folder is not moved for a test: where it is, alone.
+    QCOMPARE(ResultsStore::defaultPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                               + QStringLiteral("/resultats.sqlite"));
 #endif
 }
 
@@ -592,6 +621,9 @@ void ResultsStoreTest::nothingWritable_data()
     // A file where the folder should be: no user, root included, can make it.
     QTest::newRow("dossier sous un fichier") << QStringLiteral("fichier/dossier") << false << kDossierEcriture
                                              << QFile::Permissions() << QStringLiteral("dossier des résultats");
+#ifdef Q_OS_LINUX
+    // Windows has no folder that its permissions close to writing, and
+    // Wine, as the user running it, ignores a file's read-only attribute.
     QTest::newRow("dossier en lecture seule") << QStringLiteral("classe") << false << kDossierLecture
                                               << QFile::Permissions() << QStringLiteral("impossible à créer");
     QTest::newRow("fichier en lecture seule") << QStringLiteral("classe") << true << kDossierEcriture << kLecture
@@ -600,6 +632,7 @@ void ResultsStoreTest::nothingWritable_data()
     QTest::newRow("fichier dans un dossier en lecture seule")
         << QStringLiteral("classe") << true << kDossierLecture << QFile::Permissions()
         << QStringLiteral("son dossier en lecture seule");
+#endif
 }
 
 void ResultsStoreTest::nothingWritable()
@@ -627,17 +660,20 @@ void ResultsStoreTest::nothingWritable()
         if (fichier != QFile::Permissions())
             QVERIFY(QFile::setPermissions(path, fichier));
         QVERIFY(QFile::setPermissions(folder, dossier));
-        if ((!dossier.testFlag(QFile::WriteUser) && !protege(folder))
-            || (fichier != QFile::Permissions() && QFile(path).open(QIODevice::Append)))
-            QSKIP("Permissions do not stop this user writing");
     }
     const QByteArray bytes = octets(path);
-
-    ResultsStore store(path);
-    QVERIFY(!store.open());
-    QVERIFY2(store.error().contains(raison), qPrintable(store.error()));
-    QVERIFY(store.keptAside().isEmpty());
-    echoueAussitot(store, dir.path());
+    const auto checks = [&] {
+        ResultsStore store(path);
+        QVERIFY(!store.open());
+        QVERIFY2(store.error().contains(raison), qPrintable(store.error()));
+        QVERIFY(store.keptAside().isEmpty());
+        echoueAussitot(store, dir.path());
+    };
+#ifdef Q_OS_LINUX
+    commeUnUtilisateur(dir, checks);
+#else
+    checks();
+#endif
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(octets(path), bytes);
@@ -825,7 +861,10 @@ void ResultsStoreTest::exportUnwritable_data()
     QTest::addColumn<bool>("dossierEnLecture");
     QTest::newRow("dossier sous un fichier") << QStringLiteral("fichier/export.csv") << false;
     QTest::newRow("un dossier à sa place") << QStringLiteral("dossier") << false;
+#ifdef Q_OS_LINUX
+    // As above: Windows' folders take writing whatever their attributes.
     QTest::newRow("dossier en lecture seule") << QStringLiteral("dossier/export.csv") << true;
+#endif
 }
 
 void ResultsStoreTest::exportUnwritable()
@@ -843,17 +882,22 @@ void ResultsStoreTest::exportUnwritable()
     if (dossierEnLecture)
         QVERIFY(ecrireOctets(target, former));
     const auto restore = qScopeGuard([&folder] { QFile::setPermissions(folder, kDossierEcriture); });
-    if (dossierEnLecture) {
-        QVERIFY(QFile::setPermissions(folder, kDossierLecture));
-        if (!protege(folder))
-            QSKIP("Permissions do not stop this user writing");
-    }
-
     ResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
     const qint64 serie = store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999"));
     QVERIFY(garderJuste(store, serie));
-    QVERIFY(!store.exporter(target));
-    QVERIFY2(store.error().contains(QDir::toNativeSeparators(target)), qPrintable(store.error()));
+    if (dossierEnLecture)
+        QVERIFY(QFile::setPermissions(folder, kDossierLecture));
+    // A store of the checks' own: a connection is not carried across a fork.
+    const auto checks = [&] {
+        ResultsStore exporter(store.path());
+        QVERIFY(!exporter.exporter(target));
+        QVERIFY2(exporter.error().contains(QDir::toNativeSeparators(target)), qPrintable(exporter.error()));
+    };
+#ifdef Q_OS_LINUX
+    commeUnUtilisateur(dir, checks);
+#else
+    checks();
+#endif
     if (dossierEnLecture)
         QCOMPARE(octets(target), former);
     else
