@@ -84,13 +84,15 @@ TCompteur::TCompteur(QWidget* parent)
     addMenu();
     reading_ = new NumberReading(this, PopupMenu1, *layout_, *this, cells_);
     addDecimalChoice();
+    // Decimal numbers kept from the last run: the table before the step,
+    // which takes the cell of its column in it.
+    if (reading_->settings().decimaux())
+        showDecimaux(true);
     addStepChoice();
     practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
                                     [this] { states_->refresh(); });
     states_->setImposed([this](Button b) { return practice_->imposed(b); });
     addResults();
-    if (reading_->settings().decimaux())
-        showDecimaux(true);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
@@ -291,8 +293,8 @@ void TCompteur::showDecimaux(bool on)
     if (virgule_)
         virgule_->setVisible(on);
     button(Button::virgule)->setVisible(on);
+    // The step follows in the step choice, which hears the change after us.
     reading_->change([this, on] { setDecimaux(on); }, NumberReading::Marks::None);
-    setColonnePas(reading_->settings().colonnePas() - 1 + positionUnites());
     layout_->layout(true);
     update();
 }

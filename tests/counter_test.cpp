@@ -246,6 +246,25 @@ const StepCase kSteps[] = {
 };
 // clang-format on
 
+// Suivant, Ajouter, Precedent, Retrancher.
+std::array<bool, 4> countingFlags(const MemoryCounter& counter)
+{
+    return {counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
+            counter.isEnabled(Button::Precedent), counter.isEnabled(Button::Retrancher)};
+}
+
+// The number, the counting flags and the pop-ups after a step case's keys.
+void expectStep(const MemoryCounter& counter, const StepCase& c)
+{
+    const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + ", " + c.keys;
+    EXPECT_EQ(counter.display(), c.display) << what;
+    EXPECT_EQ(countingFlags(counter), c.enabled) << what;
+    std::vector<std::string_view> shown;
+    for (const MemoryCounter::Popup& p : counter.popups)
+        shown.push_back(p.text);
+    EXPECT_EQ(shown, c.popups) << what;
+}
+
 TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
 {
     for (const StepCase& c : kSteps) {
@@ -257,17 +276,8 @@ TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
         EXPECT_EQ(counter.display(), before.display());
         EXPECT_EQ(counter.enabled, before.enabled);
         run(counter, c.keys);
-        const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + ", " + c.keys;
-        EXPECT_EQ(counter.display(), c.display) << what;
-        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
-                                          counter.isEnabled(Button::Precedent),
-                                          counter.isEnabled(Button::Retrancher)};
-        EXPECT_EQ(enabled, c.enabled) << what;
-        std::vector<std::string_view> shown;
-        for (const MemoryCounter::Popup& p : counter.popups)
-            shown.push_back(p.text);
-        EXPECT_EQ(shown, c.popups) << what;
-        EXPECT_EQ(counter.messageLine, "") << what;
+        expectStep(counter, c);
+        EXPECT_EQ(counter.messageLine, "") << c.number;
     }
 }
 
@@ -310,10 +320,7 @@ TEST(StepByColumn, ARefusalBelongsToItsStep)
         counter.setColonnePas(c.newColumn);
         const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + " then "
                                  + std::to_string(c.newColumn);
-        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
-                                          counter.isEnabled(Button::Precedent),
-                                          counter.isEnabled(Button::Retrancher)};
-        EXPECT_EQ(enabled, c.enabled) << what;
+        EXPECT_EQ(countingFlags(counter), c.enabled) << what;
         run(counter, c.keys);
         EXPECT_EQ(counter.display(), c.display) << what;
         // Only a step that cannot be made is refused again.
@@ -474,16 +481,7 @@ TEST(DecimalNumbers, StepsCarryAndBorrowAcrossTheComma)
         run(counter, std::string("e") + c.number + "v");
         counter.setColonnePas(c.column);
         run(counter, c.keys);
-        const std::string what = std::string(c.number) + ", column " + std::to_string(c.column) + ", " + c.keys;
-        EXPECT_EQ(counter.display(), c.display) << what;
-        const std::array<bool, 4> enabled{counter.isEnabled(Button::Suivant), counter.isEnabled(Button::Ajouter),
-                                          counter.isEnabled(Button::Precedent),
-                                          counter.isEnabled(Button::Retrancher)};
-        EXPECT_EQ(enabled, c.enabled) << what;
-        std::vector<std::string_view> shown;
-        for (const MemoryCounter::Popup& p : counter.popups)
-            shown.push_back(p.text);
-        EXPECT_EQ(shown, c.popups) << what;
+        expectStep(counter, c);
     }
 }
 

@@ -254,13 +254,16 @@ void DecimalTest::modeIsKeptAndEndsASeries()
     type("e3,5v");
     QCOMPARE(shown(), QString("3,5"));
     QVERIFY(button("Suivant")->isEnabled());
+    action("PasCentieme1")->trigger();
     startAgain();
     window->activateWindow();
     QTRY_VERIFY(QApplication::focusWidget());
     QVERIFY(action("NombresDecimaux1")->isChecked());
     QCOMPARE(label("Milliards")->text(), QString("Mille"));
-    type("e3,5v");
-    QCOMPARE(shown(), QString("3,5"));
+    // The step kept, on its cell of the decimal table.
+    QCOMPARE(button("Ajouter")->text(), QString("&Ajouter 0,01"));
+    type("e3,5va");
+    QCOMPARE(shown(), QString("3,51"));
 }
 
 QTEST_MAIN(DecimalTest)
