@@ -9,8 +9,11 @@
 // and is dropped while another program speaks; what the user asked for (H)
 // is a "message", as a screen reader's own, which waits for another's
 // message to end.
+// The client library is loaded by the first probe, not linked: a session
+// that never reads aloud does not pay for loading it at start-up.
 #include "voice.h"
 
+#include <QLibrary>
 #include <QStandardPaths>
 
 #include <libspeechd.h>
@@ -21,8 +24,36 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace {
+
+// The client library's functions, declared by its header, found when the
+// library is loaded.
+struct Speechd {
+    decltype(&spd_open2) open2 = nullptr;
+    decltype(&spd_list_synthesis_voices) listSynthesisVoices = nullptr;
+    decltype(&free_spd_voices) freeVoices = nullptr;
+    decltype(&spd_cancel) cancel = nullptr;
+    decltype(&spd_set_language) setLanguage = nullptr;
+    decltype(&spd_say) say = nullptr;
+    decltype(&spd_close) close = nullptr;
+
+    // False when the library is missing or lacks a function.
+    bool load()
+    {
+        // Kept loaded to the end of the process: the speech thread may
+        // outlive the voice.
+        static QLibrary library(QStringLiteral("speechd"), 2);
+        auto find = [](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        return find(open2, "spd_open2") && find(listSynthesisVoices, "spd_list_synthesis_voices")
+            && find(freeVoices, "free_spd_voices") && find(cancel, "spd_cancel")
+            && find(setLanguage, "spd_set_language") && find(say, "spd_say") && find(close, "spd_close");
+    }
+};
 
 // What the voice and its thread share. The thread may outlive the voice: a
 // daemon that hangs keeps it waiting, and the program must still end.
@@ -95,18 +126,22 @@ private:
     // text, cutting off only its own.
     static void run(std::shared_ptr<Shared> shared, SpeechdVoice* voice)
     {
-        char* error = nullptr;
-        SPDConnection* connection = spd_open2("numerilo", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
-        std::free(error);
+        Speechd spd;
+        SPDConnection* connection = nullptr;
+        if (spd.load()) {
+            char* error = nullptr;
+            connection = spd.open2("numerilo", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+            std::free(error);
+        }
         Availability found = Availability::Ready;
         bool french = false;
         if (!connection) {
             found = QStandardPaths::findExecutable("speech-dispatcher").isEmpty() ? Availability::NoEngine
                                                                                   : Availability::NotResponding;
-        } else if (SPDVoice** voices = spd_list_synthesis_voices(connection)) {
+        } else if (SPDVoice** voices = spd.listSynthesisVoices(connection)) {
             for (SPDVoice** v = voices; *v; ++v)
                 french = french || ((*v)->language && QByteArray((*v)->language).toLower().startsWith("fr"));
-            free_spd_voices(voices);
+            spd.freeVoices(voices);
         }
         {
             // Under the lock, so that the voice, not yet stopped, is there.
@@ -132,13 +167,13 @@ private:
             lock.unlock();
             if (!connection)
                 continue;
-            spd_cancel(connection);
-            if (text.language != language && spd_set_language(connection, text.language.c_str()) == 0)
+            spd.cancel(connection);
+            if (text.language != language && spd.setLanguage(connection, text.language.c_str()) == 0)
                 language = text.language;
-            spd_say(connection, text.priority, text.utf8.c_str());
+            spd.say(connection, text.priority, text.utf8.c_str());
         }
         if (connection)
-            spd_close(connection);
+            spd.close(connection);
         std::lock_guard lock(shared->mutex);
         shared->done = true;
         shared->changed.notify_all();
