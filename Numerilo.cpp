@@ -5,10 +5,12 @@
 #include "Unit3.h"
 #include "application.h"
 #include "command_line.h"
-#include "results_command.h"
+#include "results_module.h"
 #include "running_mutex.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -17,9 +19,14 @@ int main(int argc, char* argv[])
     if (!options.importerEleves.isEmpty() || !options.exporterResultats.isEmpty()) {
         QCoreApplication core(argc, argv);
         nommerApplication();
-        int status = options.importerEleves.isEmpty() ? 0 : importerEleves(options.importerEleves);
+        ResultsModule* module = resultsModule();
+        if (!module) {
+            std::fprintf(stderr, "Numerilo : %s\n", resultsModuleError().toUtf8().constData());
+            return 1;
+        }
+        int status = options.importerEleves.isEmpty() ? 0 : module->importerEleves(options.importerEleves);
         if (status == 0 && !options.exporterResultats.isEmpty())
-            status = exporterResultats(options.exporterResultats);
+            status = module->exporterResultats(options.exporterResultats);
         return status;
     }
     exitCleanlyWithoutDisplay();

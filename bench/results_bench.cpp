@@ -5,8 +5,8 @@
 // a pupil's series shown. Prints both times and their ratio.
 #include "alternating.h"
 #include "application.h"
-#include "results_store.h"
 #include "resultats_window.h"
+#include "sqlite_results_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     // disk, as the program keeps them, take minutes to write.
     const QString shm = QStringLiteral("/dev/shm");
     QTemporaryDir folder((QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/numerilo-bench-XXXXXX"));
-    ResultsStore year(folder.filePath("annee.sqlite"));
-    ResultsStore empty(folder.filePath("vide.sqlite"));
+    SqliteResultsStore year(folder.filePath("annee.sqlite"));
+    SqliteResultsStore empty(folder.filePath("vide.sqlite"));
     if (!year.open() || !empty.open()) {
         std::fprintf(stderr, "results cannot be opened: %s\n", qPrintable(year.error() + empty.error()));
         return 1;

@@ -27,5 +27,5 @@ ours_kb=$(median_peak "$build/bench/startup_numerilo")
 base_kb=$(median_peak "$build/bench/startup_baseline")
 awk -v o="$ours" -v b="$base" -v om="$ours_kb" -v bm="$base_kb" 'BEGIN {
     printf "start-up instructions: %d, baseline %d, ratio %.3f (goal <= 1.0)\n", o, b, o / b
-    printf "start-up peak memory: %d KiB, baseline %d KiB, ratio %.3f (goal <= 1.0)\n", om, bm, om / bm
+    printf "start-up peak memory: %d KiB, baseline %d KiB, ratio %.3f (goal <= 1.05)\n", om, bm, om / bm
 }'

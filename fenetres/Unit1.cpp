@@ -5,7 +5,6 @@
 #include "announcement.h"
 #include "application.h"
 #include "button_states.h"
-#include "eleves_window.h"
 #include "compteur/buttons.h"
 #include "compteur/colonnes.h"
 #include "focus_ring_button.h"
@@ -19,8 +18,7 @@
 #include "panel_design.h"
 #include "popup_box.h"
 #include "practice_session.h"
-#include "qui_s_entraine.h"
-#include "resultats_window.h"
+#include "results_module.h"
 #include "results_store.h"
 #include "step_choice.h"
 #include "window_placement.h"
@@ -206,41 +204,42 @@ void TCompteur::addResults()
     connect(eleves, &QAction::triggered, this, &TCompteur::Eleves1Click);
     QAction* resultats = addMenuEntry(this, PopupMenu1, "Resultats1", QString::fromUtf8("Résultats…"));
     connect(resultats, &QAction::triggered, this, &TCompteur::Resultats1Click);
-    practice_->keepResults([this]() -> ResultsStore& { return results(); },
+    practice_->keepResults([this] { return results(); },
                            [this]() -> std::optional<QString> {
-                               ResultsStore& store = results();
-                               const QStringList eleves = store.open() ? store.eleves() : QStringList();
+                               ResultsStore* store = results();
+                               const QStringList eleves = store && store->open() ? store->eleves() : QStringList();
                                if (eleves.isEmpty())
                                    return QString();
-                               return demanderQuiSEntraine(eleves, scale(), this);
+                               return resultsModule()->demanderQuiSEntraine(eleves, scale(), this);
                            });
 }
 
-ResultsStore& TCompteur::results()
+ResultsStore* TCompteur::results()
 {
-    if (!results_)
-        results_ = std::make_unique<ResultsStore>();
-    return *results_;
+    if (!results_ && resultsModule())
+        results_ = resultsModule()->store();
+    return results_.get();
 }
 
 bool TCompteur::resultsOpen()
 {
-    if (results().open())
+    ResultsStore* store = results();
+    if (store && store->open())
         return true;
-    showPopupBox(this, results().error(), scale());
+    showPopupBox(this, store ? store->error() : resultsModuleError(), scale());
     return false;
 }
 
 void TCompteur::Eleves1Click()
 {
     if (resultsOpen())
-        FormEleves(results(), scale(), this).exec();
+        resultsModule()->montrerEleves(*results(), scale(), this);
 }
 
 void TCompteur::Resultats1Click()
 {
     if (resultsOpen())
-        FormResultats(results(), scale(), this).exec();
+        resultsModule()->montrerResultats(*results(), scale(), this);
 }
 
 // Decimal numbers in the same cells, kept with the reading choices.

@@ -74,8 +74,9 @@ private:
     void addStepChoice();
     void addDecimalChoice();
     void addResults();
-    // Made when practice or the results window first needs it.
-    ResultsStore& results();
+    // Made when practice or the results window first needs it; null when
+    // the results module cannot be loaded.
+    ResultsStore* results();
     // Opened, or a pop-up says why not.
     bool resultsOpen();
     void showDecimaux(bool on);

@@ -79,7 +79,7 @@ PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layo
 
 PracticeSession::~PracticeSession() = default;
 
-void PracticeSession::keepResults(std::function<ResultsStore&()> store,
+void PracticeSession::keepResults(std::function<ResultsStore*()> store,
                                   std::function<std::optional<QString>()> whoPractises)
 {
     recorder_ = std::make_unique<ResultsRecorder>(std::move(store));

@@ -51,9 +51,10 @@ public:
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
 
-    // Each series is kept in `store`, for the pupil `whoPractises` names
-    // (empty for none); a series starts only when it names one.
-    void keepResults(std::function<ResultsStore&()> store,
+    // Each series is kept in `store` (null when results cannot be kept), for
+    // the pupil `whoPractises` names (empty for none); a series starts only
+    // when it names one.
+    void keepResults(std::function<ResultsStore*()> store,
                      std::function<std::optional<QString>()> whoPractises);
     void start(compteur::Exercice exercice);
     // Stops a running series, with its partial score; else puts the score away.

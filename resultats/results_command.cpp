@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_command.h"
 
-#include "results_store.h"
+#include "sqlite_results_store.h"
 
 #include "compteur/releve.h"
 
@@ -43,7 +43,7 @@ int ajouterListe(ResultsStore& store, const QString& file, QString& error)
 
 int importerEleves(const QString& file)
 {
-    ResultsStore store;
+    SqliteResultsStore store;
     QString error;
     const int added = ajouterListe(store, file, error);
     if (added < 0) {
@@ -56,7 +56,7 @@ int importerEleves(const QString& file)
 
 int exporterResultats(const QString& file)
 {
-    ResultsStore store;
+    SqliteResultsStore store;
     if (!store.open()) {
         print(stderr, store.error());
         return 1;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_recorder.h"
 
+#include "results_module.h"
 #include "results_store.h"
 
-ResultsRecorder::ResultsRecorder(std::function<ResultsStore&()> store) : store_(std::move(store)) {}
+ResultsRecorder::ResultsRecorder(std::function<ResultsStore*()> store) : store_(std::move(store)) {}
 
 void ResultsRecorder::begin(const QString& eleve, const QString& exercice, const QString& jusqua)
 {
-    ResultsStore& store = store_();
-    serie_ = store.open() ? store.commencerSerie(eleve, exercice, jusqua) : -1;
+    ResultsStore* store = store_();
+    serie_ = store && store->open() ? store->commencerSerie(eleve, exercice, jusqua) : -1;
     if (serie_ < 0)
         failed();
     clock_.start();
@@ -24,7 +25,7 @@ void ResultsRecorder::answered(const QString& question, const QString& donnee, c
     if (serie_ < 0)
         return;
     const double seconds = clock_.isValid() ? clock_.elapsed() / 1000.0 : 0;
-    if (!store_().garderReponse(serie_, question, donnee, bonne, juste, seconds)) {
+    if (!store_()->garderReponse(serie_, question, donnee, bonne, juste, seconds)) {
         failed();
         serie_ = -1;
     }
@@ -32,15 +33,17 @@ void ResultsRecorder::answered(const QString& question, const QString& donnee, c
 
 void ResultsRecorder::end(int bonnes, int repondues, bool terminee)
 {
-    if (serie_ >= 0 && !store_().finirSerie(serie_, bonnes, repondues, terminee))
+    if (serie_ >= 0 && !store_()->finirSerie(serie_, bonnes, repondues, terminee))
         failed();
     serie_ = -1;
 }
 
 void ResultsRecorder::failed()
 {
-    if (failure_.isEmpty() && !told_)
-        failure_ = store_().error();
+    if (!failure_.isEmpty() || told_)
+        return;
+    const ResultsStore* store = store_();
+    failure_ = store ? store->error() : resultsModuleError();
 }
 
 QString ResultsRecorder::takeFailure()

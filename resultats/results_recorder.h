@@ -14,8 +14,9 @@ class ResultsStore;
 
 class ResultsRecorder {
 public:
-    // `store` is asked for when a series first begins: opened then.
-    explicit ResultsRecorder(std::function<ResultsStore&()> store);
+    // `store` is asked for when a series first begins: opened then. Null
+    // when results cannot be kept.
+    explicit ResultsRecorder(std::function<ResultsStore*()> store);
 
     // `eleve` empty for "Sans nom".
     void begin(const QString& eleve, const QString& exercice, const QString& jusqua);
@@ -29,7 +30,7 @@ public:
 private:
     void failed();
 
-    std::function<ResultsStore&()> store_;
+    std::function<ResultsStore*()> store_;
     qint64 serie_ = -1;
     QElapsedTimer clock_;
     QString failure_;

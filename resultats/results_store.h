@@ -1,64 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupils' results, kept in an SQLite file in the user's data folder
-// through Qt SQL: the class list, each series and each answer, written when
-// it is given. Opened on first use. A damaged file is kept aside under
-// another name and a new one started; when nothing can be written, every
-// call says so and nothing else happens, so that practice goes on.
+// The pupils' results: the class list, each series and each answer, written
+// when it is given. Opened on first use. When nothing can be written, every
+// call says so and nothing else happens, so that practice goes on. Kept by
+// SqliteResultsStore, in the results module.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
-#include <functional>
-
-class QSqlError;
-class QSqlQuery;
-
-class ResultsStore : public QObject {
-    Q_OBJECT
-
+class ResultsStore {
 public:
-    // `path` empty: resultats.sqlite in QStandardPaths::AppDataLocation.
-    explicit ResultsStore(QString path = {}, QObject* parent = nullptr);
-    ~ResultsStore() override;
+    virtual ~ResultsStore() = default;
 
+    // resultats.sqlite in QStandardPaths::AppDataLocation.
     static QString defaultPath();
-    QString path() const { return path_; }
+    virtual QString path() const = 0;
     // Opens the file on first call (later calls answer at once): creates or
     // migrates its schema and proves it takes writing. False when results
     // cannot be kept; error() says why, in French, for the teacher. Every
     // call opens first, and after a failure to read or write the file every
     // call fails at once.
-    bool open();
-    QString error() const { return error_; }
+    virtual bool open() = 0;
+    virtual QString error() const = 0;
     // The name a damaged file was kept under when open() found it, or empty.
-    QString keptAside() const { return keptAside_; }
+    virtual QString keptAside() const = 0;
 
     // The class, in French alphabetical order.
-    QStringList eleves();
+    virtual QStringList eleves() = 0;
     // False for an empty name or one already in the class; spaces around
     // the name are dropped.
-    bool ajouterEleve(const QString& nom);
+    virtual bool ajouterEleve(const QString& nom) = 0;
     // The pupil's results follow the new name. False when `ancien` is not
     // in the class or `nouveau` is empty or taken.
-    bool renommerEleve(const QString& ancien, const QString& nouveau);
+    virtual bool renommerEleve(const QString& ancien, const QString& nouveau) = 0;
     // Their results are kept (under their name) unless `effacerResultats`.
     // False when `nom` is not in the class.
-    bool retirerEleve(const QString& nom, bool effacerResultats);
+    virtual bool retirerEleve(const QString& nom, bool effacerResultats) = 0;
 
     // A series begins: its id, or -1 when it cannot be kept. `eleve` empty
     // for "Sans nom".
-    qint64 commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua);
+    virtual qint64 commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua) = 0;
     // Written at once, in its own transaction: a program killed after it
     // returns loses nothing.
-    bool garderReponse(qint64 serie, const QString& question, const QString& donnee, const QString& bonne,
-                       bool juste, double secondes);
+    virtual bool garderReponse(qint64 serie, const QString& question, const QString& donnee,
+                               const QString& bonne, bool juste, double secondes) = 0;
     // Its score, and when it ended.
-    bool finirSerie(qint64 serie, int bonnes, int repondues, bool terminee);
+    virtual bool finirSerie(qint64 serie, int bonnes, int repondues, bool terminee) = 0;
 
     // What the teacher reads: one a pupil and exercise, in French order of
     // the pupil then the exercise.
@@ -72,7 +61,7 @@ public:
         // has an answer.
         QString meilleurScore;
     };
-    QList<Resume> resumes();
+    virtual QList<Resume> resumes() = 0;
     struct Serie {
         qint64 id = -1;
         QDateTime debut;
@@ -84,7 +73,7 @@ public:
     };
     // Oldest first; `eleve` empty (or null) for "Sans nom". A series that
     // never ended (its program stopped) is scored by the answers it kept.
-    QList<Serie> series(const QString& eleve);
+    virtual QList<Serie> series(const QString& eleve) = 0;
     struct Reponse {
         QDateTime moment;
         QString question;
@@ -94,39 +83,19 @@ public:
         double secondes = 0;
     };
     // In the order they were given.
-    QList<Reponse> reponses(qint64 serie);
+    virtual QList<Reponse> reponses(qint64 serie) = 0;
 
     // One line per answer (compteur::ligneCsv) after compteur::enTeteCsv(),
     // UTF-8 with a byte-order mark, lines ended by CR LF, oldest first.
     // False, with error(), when `file` cannot be written; a former `file`
     // is then left as it was.
-    bool exporter(const QString& file);
+    virtual bool exporter(const QString& file) = 0;
     // A pupil's results, or everyone's when `eleve` is null (a null QString;
     // an empty one is "Sans nom").
-    bool effacer(const QString& eleve);
+    virtual bool effacer(const QString& eleve) = 0;
     // How many answers `eleve` has kept (null: everyone), for what erasing
     // would remove.
-    int nombreDeReponses(const QString& eleve);
+    virtual int nombreDeReponses(const QString& eleve) = 0;
     // "1 réponse", "12 réponses".
     static QString reponsesEnTexte(int nombre);
-
-private:
-    // Runs `steps` in a transaction of its own, committed at once; it waits
-    // for another program's writing up to a timeout. False when a statement
-    // or the commit fails.
-    bool write(const std::function<bool(QSqlQuery&)>& steps);
-    // Runs a read, its rows left in `query`.
-    bool read(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
-    // Records why, and stops the store unless only the row was refused:
-    // every later call then fails at once instead of waiting again.
-    void fail(const QSqlError& error);
-    // Renames a damaged file out of the way, never over another one.
-    bool keepAside();
-
-    QString path_;
-    QString connection_;
-    QString error_;
-    QString keptAside_;
-    bool tried_ = false;
-    bool open_ = false;
 };

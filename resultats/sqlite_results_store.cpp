@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results_store.h"
+#include "sqlite_results_store.h"
 
 #include "compteur/releve.h"
 
@@ -134,14 +134,14 @@ bool looksLikeSqlite(QFile& file)
 
 } // namespace
 
-ResultsStore::ResultsStore(QString path, QObject* parent)
-    : QObject(parent), path_(path.isEmpty() ? defaultPath() : std::move(path))
+SqliteResultsStore::SqliteResultsStore(QString path)
+    : path_(path.isEmpty() ? defaultPath() : std::move(path))
 {
     static std::atomic<quint64> stores;
     connection_ = QStringLiteral("resultats-%1").arg(++stores);
 }
 
-ResultsStore::~ResultsStore()
+SqliteResultsStore::~SqliteResultsStore()
 {
     if (!QSqlDatabase::contains(connection_))
         return;
@@ -155,7 +155,7 @@ QString ResultsStore::defaultPath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/resultats.sqlite");
 }
 
-bool ResultsStore::open()
+bool SqliteResultsStore::open()
 {
     if (tried_)
         return open_;
@@ -249,7 +249,7 @@ bool ResultsStore::open()
     return open_;
 }
 
-bool ResultsStore::keepAside()
+bool SqliteResultsStore::keepAside()
 {
     const QFileInfo file(path_);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -278,7 +278,7 @@ bool ResultsStore::keepAside()
     return false;
 }
 
-void ResultsStore::fail(const QSqlError& error)
+void SqliteResultsStore::fail(const QSqlError& error)
 {
     error_ = reason(error, path_);
     // A refused row is the caller's: the file is sound.
@@ -288,7 +288,7 @@ void ResultsStore::fail(const QSqlError& error)
     QSqlDatabase::database(connection_, false).close();
 }
 
-bool ResultsStore::write(const std::function<bool(QSqlQuery&)>& steps)
+bool SqliteResultsStore::write(const std::function<bool(QSqlQuery&)>& steps)
 {
     if (!open())
         return false;
@@ -304,7 +304,7 @@ bool ResultsStore::write(const std::function<bool(QSqlQuery&)>& steps)
     return false;
 }
 
-bool ResultsStore::read(QSqlQuery& query, const QString& sql, const QVariantList& values)
+bool SqliteResultsStore::read(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
     if (!open())
         return false;
@@ -315,7 +315,7 @@ bool ResultsStore::read(QSqlQuery& query, const QString& sql, const QVariantList
     return false;
 }
 
-QStringList ResultsStore::eleves()
+QStringList SqliteResultsStore::eleves()
 {
     QSqlQuery query;
     if (!read(query, QStringLiteral("SELECT nom FROM eleves")))
@@ -327,7 +327,7 @@ QStringList ResultsStore::eleves()
     return noms;
 }
 
-bool ResultsStore::ajouterEleve(const QString& nom)
+bool SqliteResultsStore::ajouterEleve(const QString& nom)
 {
     const QString eleve = nom.trimmed();
     if (eleve.isEmpty()) {
@@ -347,7 +347,7 @@ bool ResultsStore::ajouterEleve(const QString& nom)
     return ajoute;
 }
 
-bool ResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
+bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
 {
     const QString eleve = nouveau.trimmed();
     if (eleve.isEmpty()) {
@@ -376,7 +376,7 @@ bool ResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
     return !pris && !absent;
 }
 
-bool ResultsStore::retirerEleve(const QString& nom, bool effacerResultats)
+bool SqliteResultsStore::retirerEleve(const QString& nom, bool effacerResultats)
 {
     bool absent = false;
     if (!write([&](QSqlQuery& query) {
@@ -392,7 +392,7 @@ bool ResultsStore::retirerEleve(const QString& nom, bool effacerResultats)
     return !absent;
 }
 
-qint64 ResultsStore::commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua)
+qint64 SqliteResultsStore::commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua)
 {
     qint64 id = -1;
     if (!write([&](QSqlQuery& query) {
@@ -408,7 +408,7 @@ qint64 ResultsStore::commencerSerie(const QString& eleve, const QString& exercic
     return id;
 }
 
-bool ResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee, const QString& bonne,
+bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee, const QString& bonne,
                                  bool juste, double secondes)
 {
     return write([&](QSqlQuery& query) {
@@ -419,7 +419,7 @@ bool ResultsStore::garderReponse(qint64 serie, const QString& question, const QS
     });
 }
 
-bool ResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool terminee)
+bool SqliteResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool terminee)
 {
     bool trouvee = false;
     if (!write([&](QSqlQuery& query) {
@@ -436,7 +436,7 @@ bool ResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool term
     return trouvee;
 }
 
-QList<ResultsStore::Resume> ResultsStore::resumes()
+QList<ResultsStore::Resume> SqliteResultsStore::resumes()
 {
     QSqlQuery query;
     if (!read(query, QStringLiteral("SELECT eleve, exercice, debut, %1 FROM series ORDER BY debut, id").arg(kScore)))
@@ -486,7 +486,7 @@ QList<ResultsStore::Resume> ResultsStore::resumes()
     return resumes;
 }
 
-QList<ResultsStore::Serie> ResultsStore::series(const QString& eleve)
+QList<ResultsStore::Serie> SqliteResultsStore::series(const QString& eleve)
 {
     QSqlQuery query;
     if (!read(query,
@@ -503,7 +503,7 @@ QList<ResultsStore::Serie> ResultsStore::series(const QString& eleve)
     return series;
 }
 
-QList<ResultsStore::Reponse> ResultsStore::reponses(qint64 serie)
+QList<ResultsStore::Reponse> SqliteResultsStore::reponses(qint64 serie)
 {
     QSqlQuery query;
     if (!read(query,
@@ -518,7 +518,7 @@ QList<ResultsStore::Reponse> ResultsStore::reponses(qint64 serie)
     return reponses;
 }
 
-bool ResultsStore::exporter(const QString& file)
+bool SqliteResultsStore::exporter(const QString& file)
 {
     QSqlQuery query;
     if (!read(query,
@@ -550,7 +550,7 @@ bool ResultsStore::exporter(const QString& file)
     return false;
 }
 
-bool ResultsStore::effacer(const QString& eleve)
+bool SqliteResultsStore::effacer(const QString& eleve)
 {
     return write([&eleve](QSqlQuery& query) {
         if (eleve.isNull())
@@ -566,7 +566,7 @@ QString ResultsStore::reponsesEnTexte(int nombre)
     return nombre == 1 ? QString::fromUtf8("1 réponse") : QString::fromUtf8("%1 réponses").arg(nombre);
 }
 
-int ResultsStore::nombreDeReponses(const QString& eleve)
+int SqliteResultsStore::nombreDeReponses(const QString& eleve)
 {
     QSqlQuery query;
     const bool lu = eleve.isNull()

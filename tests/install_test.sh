@@ -65,21 +65,40 @@ found=$(cd / && "$prefix/bin/$(basename "$probe")" 2>/dev/null)
 [ "$found" = "$(realpath "$prefix/share/numerilo/Numerilo.txt")" ] ||
     fail "the installed program finds '$found' for its help"
 
+# The installed program finds its results module in its own prefix: an
+# export of an empty class is a file with its header line.
+csv=$prefix/export.csv
+env -u DISPLAY HOME="$prefix/home" XDG_DATA_HOME="$prefix/home/data" "$program" --exporter-resultats "$csv" >/dev/null ||
+    fail "the installed program cannot export results"
+[ -s "$csv" ] || fail "the installed program's export is empty"
+# Without its module, it says why the results cannot be kept.
+installed_module=$(find "$prefix" -name libnumerilo-resultats.so)
+mv "$installed_module" "$prefix/elsewhere.so"
+if missing=$(env -u DISPLAY HOME="$prefix/home" "$program" --exporter-resultats "$csv" 2>&1); then
+    fail "the program exports results without its module"
+fi
+[[ $missing == "Numerilo : module des résultats introuvable : "* ]] || fail "without its module: $missing"
+mv "$prefix/elsewhere.so" "$installed_module"
+
 # The Debian package declares what it needs.
 packages=$(mktemp -d)
 (cd "$build" && cpack -G DEB -B "$packages" >/dev/null) || fail "cpack"
 deb=$(ls "$packages"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libspeechd2 libc6 qt6-qpa-plugins fonts-liberation fonts-roboto-slab; do
+for needed in libqt6widgets6 libqt6gui6 libqt6sql6 libqt6sql6-sqlite libc6 qt6-qpa-plugins fonts-liberation \
+              fonts-roboto-slab; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for wanted in speech-dispatcher speech-dispatcher-espeak-ng; do
+# Loaded when the program first reads aloud: without it, it says so.
+for wanted in speech-dispatcher speech-dispatcher-espeak-ng libspeechd2; do
     [[ $recommends == *"$wanted"* ]] || fail "the package does not recommend $wanted: $recommends"
 done
 contents=$(dpkg-deb -c "$deb")
 [[ $contents == *"./usr/bin/Numerilo"* ]] || fail "the package has no /usr/bin/Numerilo"
 [[ $contents == *"./usr/share/numerilo/Numerilo.txt"* ]] || fail "the package has no help text"
+module=$(printf '%s\n' "$contents" | grep -oE '\./usr/lib/([^ ]*/)?numerilo/modules/libnumerilo-resultats\.so' || true)
+[ -n "$module" ] || fail "the package has no results module"
 for doc in man/man1/Numerilo.1.gz doc/numerilo/copyright doc/numerilo/changelog.gz; do
     [[ $contents == *"./usr/share/$doc"* ]] || fail "the package has no $doc"
 done
@@ -87,6 +106,7 @@ done
 unpacked=$packages/root
 dpkg-deb -x "$deb" "$unpacked"
 [[ $(file "$unpacked/usr/bin/Numerilo") == *", stripped"* ]] || fail "the program is not stripped"
+[[ $(file "$unpacked/$module") == *", stripped"* ]] || fail "the results module is not stripped"
 if command -v lintian >/dev/null; then
     report=$(lintian --allow-root --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
 else

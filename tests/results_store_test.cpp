@@ -4,7 +4,7 @@
 // file kept aside, a version 1 file migrated, a newer one left alone, the
 // export a spreadsheet opens, and every call failing at once where nothing
 // can be written.
-#include "results_store.h"
+#include "sqlite_results_store.h"
 
 #include "compteur/releve.h"
 
@@ -176,7 +176,7 @@ private:
 
 int ecrivain(const QString& path, const QString& eleve)
 {
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     const qint64 serie = store.commencerSerie(eleve, kEcrire, QStringLiteral("999 999"));
     if (serie < 0) {
         std::cerr << store.error().toStdString() << std::endl;
@@ -258,7 +258,7 @@ void ResultsStoreTest::seriesReadBack()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
+    SqliteResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
     QVERIFY2(store.open(), qPrintable(store.error()));
     QVERIFY(store.keptAside().isEmpty());
 
@@ -357,7 +357,7 @@ void ResultsStoreTest::classList()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
+    SqliteResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
     for (const QString& nom : {QStringLiteral("Zoé"), QStringLiteral("Émile"), QStringLiteral(" Alice ")})
         QVERIFY2(store.ajouterEleve(nom), qPrintable(store.error()));
     // French order: É with the E, the spaces around a name dropped.
@@ -418,9 +418,9 @@ void ResultsStoreTest::eachStoreItsConnection()
     QVERIFY(dir.isValid());
     const QStringList before = QSqlDatabase::connectionNames();
     {
-        ResultsStore first(dir.filePath(QStringLiteral("resultats.sqlite")));
-        ResultsStore second(dir.filePath(QStringLiteral("resultats.sqlite")));
-        ResultsStore other(dir.filePath(QStringLiteral("autre.sqlite")));
+        SqliteResultsStore first(dir.filePath(QStringLiteral("resultats.sqlite")));
+        SqliteResultsStore second(dir.filePath(QStringLiteral("resultats.sqlite")));
+        SqliteResultsStore other(dir.filePath(QStringLiteral("autre.sqlite")));
         QVERIFY(first.ajouterEleve(QStringLiteral("Alice")));
         QCOMPARE(second.eleves(), QStringList{QStringLiteral("Alice")});
         QVERIFY(other.eleves().isEmpty());
@@ -447,7 +447,7 @@ void ResultsStoreTest::defaultPathFolderIsMade()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(folder.startsWith(dir.path()));
     QVERIFY(!QFileInfo::exists(folder));
-    ResultsStore store;
+    SqliteResultsStore store;
     QCOMPARE(store.path(), folder + QStringLiteral("/resultats.sqlite"));
     QCOMPARE(ResultsStore::defaultPath(), store.path());
     QVERIFY2(store.open(), qPrintable(store.error()));
@@ -483,7 +483,7 @@ void ResultsStoreTest::killedProgramLosesNothing()
         QCOMPARE(process.exitCode(), SIGKILL);
 #endif
     }
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     QVERIFY2(store.open(), qPrintable(store.error()));
     QVERIFY(store.keptAside().isEmpty());
     QCOMPARE(store.nombreDeReponses(QString()), 3);
@@ -529,7 +529,7 @@ void ResultsStoreTest::twoProgramsWritingAtOnce()
             QCOMPARE(ecrivain->process().exitCode(), 0);
         }
     }
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     QCOMPARE(store.nombreDeReponses(QString()), 2 * kAnswers);
     for (const QString& eleve : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
         QCOMPARE(store.nombreDeReponses(eleve), kAnswers);
@@ -591,7 +591,7 @@ void ResultsStoreTest::damagedFileKeptAside()
         }
     }
 
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     QVERIFY2(store.open(), qPrintable(store.error()));
     const QFileInfo aside(store.keptAside());
     QCOMPARE(aside.absolutePath(), QFileInfo(path).absolutePath());
@@ -605,7 +605,7 @@ void ResultsStoreTest::damagedFileKeptAside()
     // A new file, which works and is found again.
     const qint64 serie = store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999"));
     QVERIFY(garderJuste(store, serie));
-    ResultsStore again(path);
+    SqliteResultsStore again(path);
     QVERIFY2(again.open(), qPrintable(again.error()));
     QVERIFY(again.keptAside().isEmpty());
     QCOMPARE(again.nombreDeReponses(QString()), 1);
@@ -654,7 +654,7 @@ void ResultsStoreTest::nothingWritable()
     // Not under a file: the folder, the file if any, then their permissions.
     if (QDir().mkpath(folder)) {
         if (fichierExistant) {
-            ResultsStore store(path);
+            SqliteResultsStore store(path);
             QVERIFY(store.ajouterEleve(QStringLiteral("Alice")));
         }
         if (fichier != QFile::Permissions())
@@ -663,7 +663,7 @@ void ResultsStoreTest::nothingWritable()
     }
     const QByteArray bytes = octets(path);
     const auto checks = [&] {
-        ResultsStore store(path);
+        SqliteResultsStore store(path);
         QVERIFY(!store.open());
         QVERIFY2(store.error().contains(raison), qPrintable(store.error()));
         QVERIFY(store.keptAside().isEmpty());
@@ -694,12 +694,12 @@ void ResultsStoreTest::lockedBeyondTimeout()
     const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
     qint64 serie = -1;
     {
-        ResultsStore store(path);
+        SqliteResultsStore store(path);
         serie = store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999"));
         QVERIFY(garderJuste(store, serie));
     }
 
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     if (ouvertAvant)
         QVERIFY2(store.open(), qPrintable(store.error()));
     const QByteArray bytes = octets(path);
@@ -723,7 +723,7 @@ void ResultsStoreTest::lockedBeyondTimeout()
         QVERIFY(autre.exec(QStringLiteral("ROLLBACK")));
     }
     QCOMPARE(octets(path), bytes);
-    ResultsStore again(path);
+    SqliteResultsStore again(path);
     QCOMPARE(again.nombreDeReponses(QString()), 1);
 }
 
@@ -753,7 +753,7 @@ void ResultsStoreTest::migratesFromVersion1()
     }
 
     {
-        ResultsStore store(path);
+        SqliteResultsStore store(path);
         QVERIFY2(store.open(), qPrintable(store.error()));
         QVERIFY(store.keptAside().isEmpty());
         QCOMPARE(store.eleves(), QStringList{QStringLiteral("Alice")});
@@ -802,7 +802,7 @@ void ResultsStoreTest::newerVersionLeftUntouched()
     const QDateTime modified = QFileInfo(path).lastModified();
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
 
-    ResultsStore store(path);
+    SqliteResultsStore store(path);
     QVERIFY(!store.open());
     QCOMPARE(store.error(), kPlusRecente);
     QVERIFY(store.keptAside().isEmpty());
@@ -818,7 +818,7 @@ void ResultsStoreTest::exportForSpreadsheets()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
+    SqliteResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
     const QString zoe = QStringLiteral("Zoé \"la grande\"; B.");
     const qint64 premiere = store.commencerSerie(zoe, kEcrire, QStringLiteral("999 999"));
     QVERIFY(store.garderReponse(premiere, QStringLiteral("Écris quarante-deux."), QStringLiteral("42"),
@@ -882,14 +882,14 @@ void ResultsStoreTest::exportUnwritable()
     if (dossierEnLecture)
         QVERIFY(ecrireOctets(target, former));
     const auto restore = qScopeGuard([&folder] { QFile::setPermissions(folder, kDossierEcriture); });
-    ResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
+    SqliteResultsStore store(dir.filePath(QStringLiteral("resultats.sqlite")));
     const qint64 serie = store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999"));
     QVERIFY(garderJuste(store, serie));
     if (dossierEnLecture)
         QVERIFY(QFile::setPermissions(folder, kDossierLecture));
     // A store of the checks' own: a connection is not carried across a fork.
     const auto checks = [&] {
-        ResultsStore exporter(store.path());
+        SqliteResultsStore exporter(store.path());
         QVERIFY(!exporter.exporter(target));
         QVERIFY2(exporter.error().contains(QDir::toNativeSeparators(target)), qPrintable(exporter.error()));
     };

@@ -8,8 +8,8 @@
 #include "eleves_window.h"
 #include "practice_session.h"
 #include "qui_s_entraine.h"
-#include "results_store.h"
 #include "resultats_window.h"
+#include "sqlite_results_store.h"
 
 #include "compteur/exercices.h"
 
@@ -95,7 +95,7 @@ void ResultsWindowTest::init()
 
 void ResultsWindowTest::chooserByMouse()
 {
-    ResultsStore store;
+    SqliteResultsStore store;
     addClass(store);
     window->findChild<PracticeSession*>("entrainement")->setSeed(7);
     QString title;
@@ -138,7 +138,7 @@ void ResultsWindowTest::chooserByKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QString, chosen);
-    ResultsStore store;
+    SqliteResultsStore store;
     addClass(store);
     onModal([keys](QWidget* w) {
         // Typed as a pupil does, once the question has the focus.
@@ -165,7 +165,7 @@ void ResultsWindowTest::withoutAClassNothingIsAsked()
 {
     action("ExerciceEcrire1")->trigger();
     QVERIFY(band().startsWith("Question 1 sur 10"));
-    ResultsStore store;
+    SqliteResultsStore store;
     QVERIFY(store.open());
     QCOMPARE(store.series(QString("")).size(), 1);
 }
@@ -191,7 +191,7 @@ void ResultsWindowTest::nothingKeptPracticeGoesOn()
 
 void ResultsWindowTest::resultsWindowReadsAndSorts()
 {
-    ResultsStore store;
+    SqliteResultsStore store;
     addClass(store);
     for (const char* pupil : {"Zoé", "Léa"}) {
         const qint64 s = store.commencerSerie(QString::fromUtf8(pupil), "Calculer", "999 999");
@@ -227,7 +227,7 @@ void ResultsWindowTest::resultsWindowReadsAndSorts()
 
 void ResultsWindowTest::erasingSaysWhatGoes()
 {
-    ResultsStore store;
+    SqliteResultsStore store;
     addClass(store);
     for (const char* pupil : {"Zoé", "Léa"}) {
         const qint64 s = store.commencerSerie(QString::fromUtf8(pupil), "Calculer", "999");
@@ -266,7 +266,7 @@ void ResultsWindowTest::removingAPupilAsks()
 {
     QFETCH(QString, answer);
     QFETCH(int, left);
-    ResultsStore store;
+    SqliteResultsStore store;
     addClass(store);
     const qint64 s = store.commencerSerie(QString::fromUtf8("Léa"), "Calculer", "999");
     QVERIFY(store.garderReponse(s, "Calcule : 9 + 1", "10", "10", true, 1));
@@ -334,7 +334,7 @@ void ResultsWindowTest::commandLine()
     const QString output = QString::fromUtf8(numerilo.readAllStandardOutput() + numerilo.readAllStandardError());
     QVERIFY2(output.contains(said), qPrintable(output));
     if (status == 0 && arguments.front() == "--importer-eleves") {
-        ResultsStore store;
+        SqliteResultsStore store;
         QVERIFY(store.open());
         QCOMPARE(store.eleves(), QStringList({QString::fromUtf8("Léa"), QString::fromUtf8("Zoé")}));
     }
