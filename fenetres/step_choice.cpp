@@ -56,15 +56,9 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
 {
     QMenu* steps = menu->addMenu(QStringLiteral("Ajouter et retrancher"));
     steps->setObjectName("AjouterEtRetrancher1");
-    auto* group = new QActionGroup(this);
-    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
-        QAction* entry = addMenuEntry(window, steps, entryName(column).constData(), groupedStep(column));
-        entry->setCheckable(true);
-        group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, column] { settings_.setColonnePas(column); });
-        entry_(column) = entry;
-    }
-    steps->addSeparator();
+    // The steps' entries, which have no key, are made when the menu first
+    // opens; the entries with a key now, for their keys.
+    connect(steps, &QMenu::aboutToShow, this, [this, steps] { addStepEntries(steps); });
     QAction* larger = addMenuEntry(window, steps, "PasPlusGrand1", QString::fromUtf8("Pas dix fois plus grand"),
                                    Qt::Key_PageUp);
     connect(larger, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() + 1); });
@@ -90,6 +84,26 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
     showChoice();
 }
 
+void StepChoice::addStepEntries(QMenu* steps)
+{
+    if (entry_(kSmallestColumn))
+        return;
+    QAction* first = steps->actions().value(0);
+    auto* group = new QActionGroup(this);
+    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
+        auto* entry = new QAction(groupedStep(column), steps);
+        entry->setObjectName(entryName(column));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, column] { settings_.setColonnePas(column); });
+        steps->insertAction(first, entry);
+        entry_(column) = entry;
+    }
+    steps->insertSeparator(first);
+    showSteps();
+    showEntries();
+}
+
 QAction*& StepChoice::entry_(int column)
 {
     return entries_[static_cast<std::size_t>(column - kSmallestColumn)];
@@ -103,8 +117,10 @@ int StepChoice::unitsPosition() const
 // The steps of the kind of numbers shown, in the menu and on the headings.
 void StepChoice::showSteps()
 {
-    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column)
-        entry_(column)->setVisible(column >= settings_.plusPetiteColonnePas() && column <= settings_.plusGrandeColonnePas());
+    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
+        if (QAction* entry = entry_(column))
+            entry->setVisible(column >= settings_.plusPetiteColonnePas() && column <= settings_.plusGrandeColonnePas());
+    }
     for (int position = 1; position < static_cast<int>(headings_.size()); ++position) {
         const int column = position + 1 - unitsPosition();
         // "1/10" tells its full name too.
@@ -121,11 +137,17 @@ void StepChoice::showChoice()
 {
     const int column = settings_.colonnePas();
     take_(column);
-    entry_(column)->setChecked(true);
+    showEntries();
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(column));
     layout_.layout(true);
     window_->update();
+}
+
+void StepChoice::showEntries()
+{
+    if (QAction* entry = entry_(settings_.colonnePas()))
+        entry->setChecked(true);
 }
 
 // The long captions ("&Retrancher 100 000 000") in a smaller font, so that

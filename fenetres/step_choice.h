@@ -43,8 +43,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addStepEntries(QMenu* steps);
     void showChoice();
     void showSteps();
+    // The step's entry checked, once the entries are made.
+    void showEntries();
     int unitsPosition() const;
     QAction*& entry_(int column);
     // Fits the buttons' captions, each time the panel is laid out.
@@ -58,7 +61,8 @@ private:
     std::array<QPushButton*, 2> buttons_;
     PanelLayout& layout_;
     std::function<void(int)> take_;
-    // By column, from PasMillieme1 (-2) to Pas100000000 (9).
+    // By column, from PasMillieme1 (-2) to Pas100000000 (9); null until
+    // the menu first opens.
     static constexpr int kSmallestColumn = -2;
     std::array<QAction*, 12> entries_{};
 };

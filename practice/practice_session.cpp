@@ -99,32 +99,45 @@ void PracticeSession::addMenu(QWidget* window, QMenu* menu)
         QWidget* at = window->focusWidget() ? window->focusWidget() : window;
         practice->popup(at->mapToGlobal(at->rect().center()));
     });
-    for (const ExerciceEntry& e : kExercices) {
-        QAction* entry = addMenuEntry(window, practice, e.name, QString::fromUtf8(e.caption));
-        connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
-        choices_.push_back(entry);
-    }
-    practice->addSeparator();
-    auto* ranges = new QActionGroup(this);
-    ReadingSettings& settings = reading_.settings();
-    for (std::int64_t largest : kJusqua) {
-        const QByteArray name = "Jusqua" + QByteArray::number(largest);
-        QAction* range = addMenuEntry(window, practice, name.constData(), QString());
-        range->setCheckable(true);
-        range->setChecked(settings.jusqua() == largest);
-        ranges->addAction(range);
-        connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
-        choices_.push_back(range);
-        ranges_.push_back(range);
-    }
-    // The ranges say what they mean for the kind of numbers shown.
-    connect(&settings, &ReadingSettings::decimauxChanged, this, &PracticeSession::showRanges);
-    showRanges();
-    practice->addSeparator();
     // Escape too, while the band is shown; else it leaves full screen.
     ArreterExercice1 = addMenuEntry(window, practice, "ArreterExercice1",
                                     QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
     connect(ArreterExercice1, &QAction::triggered, this, &PracticeSession::stop);
+    // The exercises and ranges, which have no key, are made when the menu
+    // first opens.
+    connect(practice, &QMenu::aboutToShow, this, [this, practice] { addChoices(practice); });
+    // The ranges say what they mean for the kind of numbers shown.
+    connect(&reading_.settings(), &ReadingSettings::decimauxChanged, this, &PracticeSession::showRanges);
+    showEntries();
+}
+
+void PracticeSession::addChoices(QMenu* practice)
+{
+    if (!choices_.empty())
+        return;
+    for (const ExerciceEntry& e : kExercices) {
+        auto* entry = new QAction(QString::fromUtf8(e.caption), practice);
+        entry->setObjectName(e.name);
+        connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
+        practice->insertAction(ArreterExercice1, entry);
+        choices_.push_back(entry);
+    }
+    practice->insertSeparator(ArreterExercice1);
+    auto* ranges = new QActionGroup(this);
+    ReadingSettings& settings = reading_.settings();
+    for (std::int64_t largest : kJusqua) {
+        auto* range = new QAction(practice);
+        range->setObjectName("Jusqua" + QByteArray::number(largest));
+        range->setCheckable(true);
+        range->setChecked(settings.jusqua() == largest);
+        ranges->addAction(range);
+        connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
+        practice->insertAction(ArreterExercice1, range);
+        choices_.push_back(range);
+        ranges_.push_back(range);
+    }
+    practice->insertSeparator(ArreterExercice1);
+    showRanges();
     showEntries();
 }
 
@@ -334,7 +347,7 @@ void PracticeSession::showBand()
 
 void PracticeSession::showRanges()
 {
-    for (std::size_t i = 0; i < kJusqua.size(); ++i)
+    for (std::size_t i = 0; i < ranges_.size(); ++i)
         ranges_[i]->setText(text(compteur::jusqua(kJusqua[i], reading_.settings().decimaux())));
 }
 

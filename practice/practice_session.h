@@ -62,6 +62,7 @@ public:
 
 private:
     void addMenu(QWidget* window, QMenu* menu);
+    void addChoices(QMenu* practice);
     void showBand();
     void showEntries();
     void showRanges();
@@ -81,6 +82,7 @@ private:
     compteur::Counter& counter_;
     std::function<void()> buttonsChanged_;
     ConsigneBand* band_;
+    // The exercises and ranges, made when the menu first opens.
     std::vector<QAction*> choices_;
     // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
     std::vector<QAction*> ranges_;

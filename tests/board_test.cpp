@@ -50,7 +50,6 @@ private slots:
 
 private:
     BoxSize popupAt(QSize windowSize);
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QWidget* helpWindow() const;
 };
 
@@ -287,7 +286,7 @@ void BoardTest::layoutWhateverTheOrder()
         } else if (step == 'L') {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
         } else {
-            window->findChild<QAction*>(step == '9' ? "Pas100000000" : "Pas1")->trigger();
+            action(step == '9' ? "Pas100000000" : "Pas1")->trigger();
         }
         checkCaptions(steps.left(i + 1));
     }

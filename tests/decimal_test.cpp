@@ -26,7 +26,6 @@ private slots:
 
 private:
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QColor textColour(const char* name) const { return label(name)->palette().color(QPalette::WindowText); }
     void decimal() { type("n"); }
 };

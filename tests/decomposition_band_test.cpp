@@ -24,7 +24,6 @@ private slots:
     void choicesAreKept();
 
 private:
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QLabel* band() const { return label("decomposition"); }
 };
 

@@ -387,7 +387,7 @@ void DesignTest::oneVoiceWithAScreenReader()
     platform->setActive(true);
     window->findChild<QAction*>("VoixAuto1")->trigger();
     type("e12\n+");
-    window->findChild<QAction*>("ExerciceChiffre1")->trigger();
+    action("ExerciceChiffre1")->trigger();
     type("4\n");
     QVERIFY(said.empty());
     window->findChild<QAction*>("ArreterExercice1")->trigger();
@@ -411,7 +411,7 @@ void DesignTest::announcementWaitsForTheFocus()
     elsewhere.show();
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-    window->findChild<QAction*>("ExerciceChiffre1")->trigger();
+    action("ExerciceChiffre1")->trigger();
     QCOMPARE(annonce->accessibleName(), QString());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -56,7 +56,6 @@ private slots:
     void decimalSeries();
 
 private:
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     PracticeSession* session() const { return window->findChild<PracticeSession*>("entrainement"); }
     QString message() const { return label("messagevalid")->text(); }
     QString band() const { return label("consigne")->accessibleName(); }

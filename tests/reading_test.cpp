@@ -36,13 +36,6 @@ private slots:
     void choicesAreKept();
 
 private:
-    QAction* action(const char* name) const
-    {
-        auto* a = window->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
     // Clicks: "e" Raz, a digit its key, "v" Valider, "+" Ajouter, "-" Retrancher.
     void press(const QString& keys);
     // The words as a screen reader reads them, whole.

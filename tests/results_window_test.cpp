@@ -45,7 +45,6 @@ private slots:
     void init();
 
 private:
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QString band() const { return label("consigne")->accessibleName(); }
     // Runs `act` on the modal window that the next step opens; a window
     // that `act` leaves open, its check failed, is closed.

@@ -32,7 +32,6 @@ private slots:
 
 private:
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     // Pixels of `colour` around the heading letter `name`, outside its text.
     int boxPixels(const char* name, QColor colour) const;
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QSettings>
 #include <QtTest>
 
@@ -130,6 +131,18 @@ void WindowFixture::setOpenerStatus(int status)
     QFile file(openerFolder.filePath("status"));
     if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(status)) < 0)
         qFatal("cannot write the opener's status");
+}
+
+QAction* WindowFixture::action(const char* name) const
+{
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        if (qobject_cast<QMenu*>(menu->parentWidget()))
+            emit menu->aboutToShow();
+    }
+    auto* found = window->findChild<QAction*>(name);
+    if (!found)
+        qFatal("no menu entry %s", name);
+    return found;
 }
 
 QPushButton* WindowFixture::button(const char* name) const

@@ -123,6 +123,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* button(const char* name) const;
+    // A menu entry, found as a person finds it: each submenu opened first,
+    // since an entry without a key is made when its menu first opens.
+    QAction* action(const char* name) const;
     // The files the desktop was asked to open, in order.
     QList<QUrl> openedByDesktop() const;
     // The desktop's opener starts, and exits with `status`.
