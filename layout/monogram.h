@@ -5,6 +5,6 @@ class QLabel;
 
 // Shows the monogram in `picture` at `scale` times its design size, drawn
 // for the screen's pixel density: the 2x artwork where it is sharper than the
-// 1x scaled up. Kept in the pixmap cache, since reading the artwork costs
-// more than the rest of the window's construction.
+// 1x scaled up. Kept in the pixmap cache, so that reading the artwork is
+// done once a size.
 void showMonogram(QLabel* picture, double scale);

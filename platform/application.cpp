@@ -5,7 +5,28 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QImageReader>
+
+namespace {
+
+// The pictures, drawn in XPM, compiled in: read at every start, they cost a
+// fraction of a PNG's decoding, which brings libpng and zlib in.
+#include "icone-2x.xpm"
+#include "icone.xpm"
+#include "monogramme-2x.xpm"
+#include "monogramme.xpm"
+
+struct Drawing {
+    const char* name;
+    const char* const* once;
+    const char* const* twice;
+};
+
+constexpr Drawing kDrawings[] = {
+    {"icone", icone_xpm, icone_2x_xpm},
+    {"monogramme", monogramme_xpm, monogramme_2x_xpm},
+};
+
+} // namespace
 
 void nommerApplication()
 {
@@ -18,7 +39,7 @@ void nommerApplication()
 
 void initialiserApplication()
 {
-    // The pictures are compiled into a static library: register them by hand.
+    // The help text is compiled into a static library: register it by hand.
     Q_INIT_RESOURCE(numerilo);
     nommerApplication();
     // Lets the desktop match the windows with the installed entry and its icons.
@@ -46,12 +67,11 @@ QIcon artwork(const QString& name)
 QPixmap artworkPixmap(const QString& name, QSize pixels)
 {
     const bool twice = pixels.width() > kArtworkPixels || pixels.height() > kArtworkPixels;
-    const QString file = twice ? QStringLiteral(":/%1@2x.png") : QStringLiteral(":/%1.png");
-    // The format is named and nothing else tried: left to guess, Qt loads
-    // every image plugin it has to ask each whether it reads the file.
-    QImageReader reader(file.arg(name), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    for (const Drawing& d : kDrawings) {
+        if (name == QLatin1String(d.name))
+            return QPixmap(twice ? d.twice : d.once);
+    }
+    return {};
 }
 
 QFont designFont(const char* family, int pixels, bool bold)

@@ -23,15 +23,15 @@ void nommerApplication();
 // to installed look-alikes; call once, before the windows are created.
 void initialiserApplication();
 
-// One of our pictures, ":/NAME.png", with its twice-as-large drawing, for
-// icons rendered large.
+// One of our pictures, "icone" or "monogramme", with its twice-as-large
+// drawing, for icons rendered large.
 QIcon artwork(const QString& name);
 
 // Our pictures' 1x drawings are this size; the @2x ones twice as large.
 inline constexpr int kArtworkPixels = 32;
 
-// The drawing of ":/NAME.png" for a picture of `pixels`: the 2x file only
-// where the 1x one would be blown up, so a normal screen never decodes it.
+// The drawing of the picture `name` for `pixels`: the 2x one only where the
+// 1x one would be blown up, so a normal screen never reads it.
 QPixmap artworkPixmap(const QString& name, QSize pixels);
 
 // A font of the design, sized in pixels.
