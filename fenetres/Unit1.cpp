@@ -5,6 +5,7 @@
 #include "announcement.h"
 #include "application.h"
 #include "button_states.h"
+#include "context_menu.h"
 #include "compteur/buttons.h"
 #include "compteur/colonnes.h"
 #include "focus_ring_button.h"
@@ -72,22 +73,24 @@ TCompteur::TCompteur(QWidget* parent)
     move(197, 120);
     resize(kDesignSize);
     setFont(designFont(kSansSerif, kWindowFontPixels));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    layout_ = std::make_unique<PanelLayout>(this, kDesignSize, kWindowFontPixels, PopupMenu1);
-    layout_->afterLayout([this] { showMonogram(Image1, scale()); });
+    menu_ = new ContextMenu(this);
+    layout_ = std::make_unique<PanelLayout>(this, kDesignSize, kWindowFontPixels);
+    layout_->afterLayout([this] {
+        showMonogram(Image1, scale());
+        menu_->setFont(layout_->menuFont());
+    });
     annonce_ = new Announcement(this);
     addLabels();
     addButtons();
     addMenu();
-    reading_ = new NumberReading(this, PopupMenu1, *layout_, *this, cells_);
+    reading_ = new NumberReading(this, *menu_, *layout_, *this, cells_);
     addDecimalChoice();
     // Decimal numbers kept from the last run: the table before the step,
     // which takes the cell of its column in it.
     if (reading_->settings().decimaux())
         showDecimaux(true);
     addStepChoice();
-    practice_ = new PracticeSession(this, PopupMenu1, *layout_, *reading_, annonce_, *this,
+    practice_ = new PracticeSession(this, *menu_, *layout_, *reading_, annonce_, *this,
                                     [this] { states_->refresh(); });
     states_->setImposed([this](Button b) { return practice_->imposed(b); });
     addResults();
@@ -176,21 +179,25 @@ void TCompteur::addButtons()
 
 void TCompteur::addMenu()
 {
-    Aide1 = addMenuEntry(this, PopupMenu1, "Aide1", QStringLiteral("Aide"), Qt::Key_F1);
+    Aide1 = addKeyedAction(this, "Aide1", QStringLiteral("Aide"), Qt::Key_F1);
     connect(Aide1, &QAction::triggered, this, &TCompteur::Aide1Click);
-    QAction* auteur = addMenuEntry(this, PopupMenu1, "Auteur1", QStringLiteral("Auteur"));
-    connect(auteur, &QAction::triggered, this, &TCompteur::Image1Click);
     // Full screen, for the classroom board; the entry shows the state.
-    PleinEcran1 = addMenuEntry(this, PopupMenu1, "PleinEcran1", QString::fromUtf8("Plein écran"), Qt::Key_F11);
+    PleinEcran1 = addKeyedAction(this, "PleinEcran1", QString::fromUtf8("Plein écran"), Qt::Key_F11);
     PleinEcran1->setCheckable(true);
     connect(PleinEcran1, &QAction::triggered, this,
             [this](bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); });
+    menu_->addPart([this](QMenu* menu) {
+        menu->addAction(Aide1);
+        connect(addMenuEntry(menu, "Auteur1", QStringLiteral("Auteur")), &QAction::triggered, this,
+                &TCompteur::Image1Click);
+        menu->addAction(PleinEcran1);
+    });
 }
 
 // The step of Ajouter and Retrancher, kept with the reading choices.
 void TCompteur::addStepChoice()
 {
-    step_ = new StepChoice(this, PopupMenu1, reading_->settings(), headings_,
+    step_ = new StepChoice(this, *menu_, reading_->settings(), headings_,
                            {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
                            [this](int column) { setColonnePas(column - 1 + positionUnites()); });
 }
@@ -199,11 +206,13 @@ void TCompteur::addStepChoice()
 // series first asks who practises.
 void TCompteur::addResults()
 {
-    PopupMenu1->addSeparator();
-    QAction* eleves = addMenuEntry(this, PopupMenu1, "Eleves1", QString::fromUtf8("Élèves de la classe…"));
-    connect(eleves, &QAction::triggered, this, &TCompteur::Eleves1Click);
-    QAction* resultats = addMenuEntry(this, PopupMenu1, "Resultats1", QString::fromUtf8("Résultats…"));
-    connect(resultats, &QAction::triggered, this, &TCompteur::Resultats1Click);
+    menu_->addPart([this](QMenu* menu) {
+        menu->addSeparator();
+        connect(addMenuEntry(menu, "Eleves1", QString::fromUtf8("Élèves de la classe…")), &QAction::triggered, this,
+                &TCompteur::Eleves1Click);
+        connect(addMenuEntry(menu, "Resultats1", QString::fromUtf8("Résultats…")), &QAction::triggered, this,
+                &TCompteur::Resultats1Click);
+    });
     practice_->keepResults([this] { return results(); },
                            [this]() -> std::optional<QString> {
                                ResultsStore* store = results();
@@ -246,9 +255,11 @@ void TCompteur::Resultats1Click()
 void TCompteur::addDecimalChoice()
 {
     ReadingSettings& settings = reading_->settings();
-    PopupMenu1->addSeparator();
-    NombresDecimaux1 = addMenuEntry(this, PopupMenu1, "NombresDecimaux1", QString::fromUtf8("Nombres décimaux"),
-                                    Qt::Key_N);
+    NombresDecimaux1 = addKeyedAction(this, "NombresDecimaux1", QString::fromUtf8("Nombres décimaux"), Qt::Key_N);
+    menu_->addPart([this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(NombresDecimaux1);
+    });
     NombresDecimaux1->setCheckable(true);
     NombresDecimaux1->setChecked(settings.decimaux());
     connect(NombresDecimaux1, &QAction::triggered, &settings, &ReadingSettings::setDecimaux);
@@ -476,5 +487,5 @@ void TCompteur::contextMenuEvent(QContextMenuEvent* event)
     QPoint at = event->globalPos();
     if (event->reason() == QContextMenuEvent::Keyboard && focusWidget())
         at = focusWidget()->mapToGlobal(focusWidget()->rect().center());
-    PopupMenu1->popup(at);
+    menu_->popup(at);
 }

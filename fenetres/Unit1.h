@@ -17,6 +17,7 @@
 
 class Announcement;
 class ButtonStates;
+class ContextMenu;
 class PracticeSession;
 class ResultsStore;
 class NumberReading;
@@ -24,7 +25,6 @@ class StepChoice;
 class Voice;
 class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 
 class TCompteur : public NavyWindow, public compteur::Counter {
@@ -87,7 +87,7 @@ private:
     QWidget* Form3 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* messagevalid = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    ContextMenu* menu_ = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;
     QAction* NombresDecimaux1 = nullptr;

@@ -2,6 +2,7 @@
 #include "step_choice.h"
 
 #include "announcement.h"
+#include "context_menu.h"
 #include "compteur/colonnes.h"
 #include "compteur/nombre_decimal.h"
 #include "menu_entry.h"
@@ -48,23 +49,26 @@ QByteArray entryName(int column)
 
 } // namespace
 
-StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
+StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
                        const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                        PanelLayout& layout, Announcement* announcement, std::function<void(int)> take)
     : QObject(window), window_(window), settings_(settings), headings_(headings), buttons_(buttons),
       layout_(layout), take_(std::move(take))
 {
-    QMenu* steps = menu->addMenu(QStringLiteral("Ajouter et retrancher"));
-    steps->setObjectName("AjouterEtRetrancher1");
-    // The steps' entries, which have no key, are made when the menu first
-    // opens; the entries with a key now, for their keys.
-    connect(steps, &QMenu::aboutToShow, this, [this, steps] { addStepEntries(steps); });
-    QAction* larger = addMenuEntry(window, steps, "PasPlusGrand1", QString::fromUtf8("Pas dix fois plus grand"),
-                                   Qt::Key_PageUp);
+    QAction* larger = addKeyedAction(window, "PasPlusGrand1", QString::fromUtf8("Pas dix fois plus grand"),
+                                     Qt::Key_PageUp);
     connect(larger, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() + 1); });
-    QAction* smaller = addMenuEntry(window, steps, "PasPlusPetit1",
-                                    QString::fromUtf8("Pas dix fois plus petit"), Qt::Key_PageDown);
+    QAction* smaller = addKeyedAction(window, "PasPlusPetit1", QString::fromUtf8("Pas dix fois plus petit"),
+                                      Qt::Key_PageDown);
     connect(smaller, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() - 1); });
+    menu.addPart([this, larger, smaller](QMenu* main) {
+        QMenu* steps = main->addMenu(QStringLiteral("Ajouter et retrancher"));
+        steps->setObjectName("AjouterEtRetrancher1");
+        addStepEntries(steps);
+        steps->addSeparator();
+        steps->addAction(larger);
+        steps->addAction(smaller);
+    });
     connect(&settings_, &ReadingSettings::colonnePasChanged, this, [this, announcement](int column) {
         showChoice();
         announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
@@ -86,9 +90,6 @@ StepChoice::StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
 
 void StepChoice::addStepEntries(QMenu* steps)
 {
-    if (entry_(kSmallestColumn))
-        return;
-    QAction* first = steps->actions().value(0);
     auto* group = new QActionGroup(this);
     for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
         auto* entry = new QAction(groupedStep(column), steps);
@@ -96,10 +97,9 @@ void StepChoice::addStepEntries(QMenu* steps)
         entry->setCheckable(true);
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, column] { settings_.setColonnePas(column); });
-        steps->insertAction(first, entry);
+        steps->addAction(entry);
         entry_(column) = entry;
     }
-    steps->insertSeparator(first);
     showSteps();
     showEntries();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class Announcement;
+class ContextMenu;
 class PanelLayout;
 class QAction;
 class QLabel;
@@ -32,7 +33,7 @@ public:
     // `headings` holds each column's heading by cell position 1 to 9,
     // index 0 unused; `take` gives the counter the step's column (1 the
     // units), now and at every change, which `announcement` tells.
-    StepChoice(QWidget* window, QMenu* menu, ReadingSettings& settings,
+    StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
 
@@ -62,7 +63,7 @@ private:
     PanelLayout& layout_;
     std::function<void(int)> take_;
     // By column, from PasMillieme1 (-2) to Pas100000000 (9); null until
-    // the menu first opens.
+    // the menu is made.
     static constexpr int kSmallestColumn = -2;
     std::array<QAction*, 12> entries_{};
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel_layout.h"
 
-#include <QMenu>
+#include <QApplication>
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
@@ -23,9 +23,9 @@ QRect bandRect(int above, int height)
 }
 } // namespace
 
-PanelLayout::PanelLayout(QWidget* window, QSize design, int windowFontPixels, QMenu* menu)
-    : window_(window), scaler_(window, design, windowFontPixels), baseDesign_(design), menu_(menu),
-      menuFont_(menu->font()), normalDesignHeight_(design.height())
+PanelLayout::PanelLayout(QWidget* window, QSize design, int windowFontPixels)
+    : window_(window), scaler_(window, design, windowFontPixels), baseDesign_(design),
+      menuFont_(QApplication::font("QMenu")), scaledMenuFont_(menuFont_), normalDesignHeight_(design.height())
 {
 }
 
@@ -117,10 +117,9 @@ void PanelLayout::layout(bool force)
     } else if (!isNormal()) {
         fullSize_ = window_->size();
     }
+    scaledMenuFont_ = menuFont_;
+    scaledMenuFont_.setPointSizeF(menuFont_.pointSizeF() * scale());
+    QToolTip::setFont(scaledMenuFont_);
     for (const std::function<void()>& step : after_)
         step();
-    QFont font = menuFont_;
-    font.setPointSizeF(menuFont_.pointSizeF() * scale());
-    menu_->setFont(font);
-    QToolTip::setFont(font);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's layout, in one routine: the design scaled to the window,
 // the bands shown below the digits, then whatever follows the scale (the
-// captions fitted to their buttons, the picture, the menu's font). It runs
+// captions fitted to their buttons, the picture, the menus' font). It runs
 // whenever any of them changes, so that the result never depends on the
 // order of full screen, bands and step.
 #pragma once
@@ -13,16 +13,16 @@
 #include <functional>
 #include <vector>
 
-class QMenu;
-
 class PanelLayout {
 public:
-    // `design` is the panel without its bands; `menu`'s font grows with the
-    // panel, and so do the tooltips'.
-    PanelLayout(QWidget* window, QSize design, int windowFontPixels, QMenu* menu);
+    // `design` is the panel without its bands. The tooltips' font grows
+    // with the panel, and so does menuFont().
+    PanelLayout(QWidget* window, QSize design, int windowFontPixels);
 
     DesignScaler& scaler() { return scaler_; }
     double scale() const { return scaler_.scale(); }
+    // Qt's menu font at the panel's scale.
+    QFont menuFont() const { return scaledMenuFont_; }
 
     enum class BandPlace { First, Last };
     // A band below the digits, `height` pixels of the design at scale 1,
@@ -53,8 +53,8 @@ private:
     QWidget* window_;
     DesignScaler scaler_;
     QSize baseDesign_;
-    QMenu* menu_;
     QFont menuFont_;
+    QFont scaledMenuFont_;
     std::vector<Band> bands_;
     std::vector<std::function<void()>> after_;
     // The design's height and the scale when the normal window was last laid

@@ -5,16 +5,20 @@
 #include <QKeySequence>
 #include <QMenu>
 
-// An entry of `menu`; with a key, also an action of `window`, so that its
-// key works with the menu closed. An entry without one is its menu's alone:
-// adding it to the window too would cost start-up and bring nothing.
-inline QAction* addMenuEntry(QWidget* window, QMenu* menu, const char* name, const QString& caption,
-                             const QKeySequence& key = {})
+// An entry of `menu` without a key, its menu's alone.
+inline QAction* addMenuEntry(QMenu* menu, const char* name, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    if (key.isEmpty())
-        return action;
+    return action;
+}
+
+// An action of `window` with its key, which works whether the menu that
+// shows it has been made or not; the menu adds it when it is made.
+inline QAction* addKeyedAction(QWidget* window, const char* name, const QString& caption, const QKeySequence& key)
+{
+    auto* action = new QAction(caption, window);
+    action->setObjectName(name);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);

@@ -3,6 +3,7 @@
 
 #include "announcement.h"
 #include "consigne_band.h"
+#include "context_menu.h"
 #include "menu_entry.h"
 #include "number_reading.h"
 #include "panel_layout.h"
@@ -53,7 +54,7 @@ QString text(const std::string& utf8)
 
 } // namespace
 
-PracticeSession::PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layout, NumberReading& reading,
+PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, NumberReading& reading,
                                  Announcement* announcement, compteur::Counter& counter,
                                  std::function<void()> buttonsChanged)
     : QObject(window), layout_(layout), reading_(reading), announcement_(announcement), counter_(counter),
@@ -86,26 +87,26 @@ void PracticeSession::keepResults(std::function<ResultsStore*()> store,
     whoPractises_ = std::move(whoPractises);
 }
 
-void PracticeSession::addMenu(QWidget* window, QMenu* menu)
+void PracticeSession::addMenu(QWidget* window, ContextMenu& menu)
 {
-    QMenu* practice = menu->addMenu(QString::fromUtf8("S'entraîner"));
-    practice->setObjectName("SEntrainer1");
     // Its key, shown beside it, opens it where the focus is.
-    QAction* open = practice->menuAction();
-    open->setShortcut(Qt::Key_T);
-    open->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(open);
-    connect(open, &QAction::triggered, this, [window, practice] {
+    QAction* open = addKeyedAction(window, "SEntrainer1", QString::fromUtf8("S'entraîner"), Qt::Key_T);
+    connect(open, &QAction::triggered, this, [window, &menu, open] {
+        menu.menu();
         QWidget* at = window->focusWidget() ? window->focusWidget() : window;
-        practice->popup(at->mapToGlobal(at->rect().center()));
+        open->menu<QMenu*>()->popup(at->mapToGlobal(at->rect().center()));
     });
     // Escape too, while the band is shown; else it leaves full screen.
-    ArreterExercice1 = addMenuEntry(window, practice, "ArreterExercice1",
-                                    QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
+    ArreterExercice1 = addKeyedAction(window, "ArreterExercice1", QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
     connect(ArreterExercice1, &QAction::triggered, this, &PracticeSession::stop);
-    // The exercises and ranges, which have no key, are made when the menu
-    // first opens.
-    connect(practice, &QMenu::aboutToShow, this, [this, practice] { addChoices(practice); });
+    menu.addPart([this, open](QMenu* main) {
+        auto* practice = new QMenu(open->text(), main);
+        practice->setObjectName("SEntrainer1");
+        open->setMenu(practice);
+        main->addAction(open);
+        addChoices(practice);
+        practice->addAction(ArreterExercice1);
+    });
     // The ranges say what they mean for the kind of numbers shown.
     connect(&reading_.settings(), &ReadingSettings::decimauxChanged, this, &PracticeSession::showRanges);
     showEntries();
@@ -113,30 +114,25 @@ void PracticeSession::addMenu(QWidget* window, QMenu* menu)
 
 void PracticeSession::addChoices(QMenu* practice)
 {
-    if (!choices_.empty())
-        return;
     for (const ExerciceEntry& e : kExercices) {
-        auto* entry = new QAction(QString::fromUtf8(e.caption), practice);
-        entry->setObjectName(e.name);
+        QAction* entry = addMenuEntry(practice, e.name, QString::fromUtf8(e.caption));
         connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
-        practice->insertAction(ArreterExercice1, entry);
         choices_.push_back(entry);
     }
-    practice->insertSeparator(ArreterExercice1);
+    practice->addSeparator();
     auto* ranges = new QActionGroup(this);
     ReadingSettings& settings = reading_.settings();
     for (std::int64_t largest : kJusqua) {
-        auto* range = new QAction(practice);
-        range->setObjectName("Jusqua" + QByteArray::number(largest));
+        const QByteArray name = "Jusqua" + QByteArray::number(largest);
+        QAction* range = addMenuEntry(practice, name.constData(), QString());
         range->setCheckable(true);
         range->setChecked(settings.jusqua() == largest);
         ranges->addAction(range);
         connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
-        practice->insertAction(ArreterExercice1, range);
         choices_.push_back(range);
         ranges_.push_back(range);
     }
-    practice->insertSeparator(ArreterExercice1);
+    practice->addSeparator();
     showRanges();
     showEntries();
 }

@@ -22,6 +22,7 @@
 
 class Announcement;
 class ConsigneBand;
+class ContextMenu;
 class NumberReading;
 class PanelLayout;
 class QAction;
@@ -36,7 +37,7 @@ class PracticeSession : public QObject {
 
 public:
     // `buttonsChanged` is called when imposed() may give other flags.
-    PracticeSession(QWidget* window, QMenu* menu, PanelLayout& layout, NumberReading& reading,
+    PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, NumberReading& reading,
                     Announcement* announcement, compteur::Counter& counter, std::function<void()> buttonsChanged);
     ~PracticeSession() override;
 
@@ -61,7 +62,7 @@ public:
     void stop();
 
 private:
-    void addMenu(QWidget* window, QMenu* menu);
+    void addMenu(QWidget* window, ContextMenu& menu);
     void addChoices(QMenu* practice);
     void showBand();
     void showEntries();
@@ -82,7 +83,7 @@ private:
     compteur::Counter& counter_;
     std::function<void()> buttonsChanged_;
     ConsigneBand* band_;
-    // The exercises and ranges, made when the menu first opens.
+    // The exercises and ranges, made with the menu.
     std::vector<QAction*> choices_;
     // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
     std::vector<QAction*> ranges_;

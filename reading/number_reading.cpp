@@ -2,6 +2,7 @@
 #include "number_reading.h"
 
 #include "cell_descriptions.h"
+#include "context_menu.h"
 #include "decomposition_band.h"
 #include "panel_layout.h"
 #include "menu_entry.h"
@@ -12,7 +13,7 @@
 #include <QActionGroup>
 #include <QLabel>
 
-NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, const compteur::Counter& counter,
+NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, const compteur::Counter& counter,
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(new ReadingSettings(this)), cells_(cells),
       words_(new WordsBand(window)), decomposition_(new DecompositionBand(window)), marks_(new StepMarks(window, cells)),
@@ -36,62 +37,18 @@ NumberReading::NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, 
 
 NumberReading::~NumberReading() = default;
 
-void NumberReading::addEntries(QMenu* menu)
+void NumberReading::addEntries(ContextMenu& menu)
 {
-    auto checkable = [this, menu](const char* name, const char* caption, QKeySequence key = {}) {
-        QAction* action = addMenuEntry(window_, menu, name, QString::fromUtf8(caption), key);
-        action->setCheckable(true);
-        return action;
-    };
-    menu->addSection(QStringLiteral("Lecture"));
-    Lettres1 = checkable("Lettres1", "Nombre en lettres", Qt::Key_L);
-    OrthographeRectifiee1 = checkable("OrthographeRectifiee1", "Orthographe rectifiée (1990)");
-    OrthographeTraditionnelle1 = checkable("OrthographeTraditionnelle1", "Orthographe traditionnelle");
-    auto* spellings = new QActionGroup(this);
-    spellings->addAction(OrthographeRectifiee1);
-    spellings->addAction(OrthographeTraditionnelle1);
-    menu->addSeparator();
-    auto* regions = new QActionGroup(this);
-    for (std::size_t i = 0; i < kRegions.size(); ++i) {
-        const QByteArray name = QByteArray("Region") + kRegions[i].name + "1";
-        regions_[i] = checkable(name.constData(), kRegions[i].name);
-        regions->addAction(regions_[i]);
-        connect(regions_[i], &QAction::triggered, this,
-                [this, region = kRegions[i].region] { settings_->setRegion(region); });
-    }
-    auto* lectures = new QActionGroup(this);
-    for (std::size_t i = 0; i < kLectures.size(); ++i) {
-        lectures_[i] = checkable(kLectures[i].name, kLectures[i].caption);
-        lectures->addAction(lectures_[i]);
-        connect(lectures_[i], &QAction::triggered, this,
-                [this, lecture = kLectures[i].lecture] { settings_->setLectureDecimale(lecture); });
-    }
-    menu->addSeparator();
-    Decomposition1 = checkable("Decomposition1", "Décomposition", Qt::Key_D);
-    auto* formes = new QActionGroup(this);
-    for (std::size_t i = 0; i < kFormes.size(); ++i) {
-        formes_[i] = checkable(kFormes[i].name, kFormes[i].caption);
-        formes->addAction(formes_[i]);
-        connect(formes_[i], &QAction::triggered, this,
-                [this, forme = kFormes[i].forme] { settings_->setFormeDecomposition(forme); });
-    }
-    menu->addSeparator();
-    Voix1 = addMenuEntry(window_, menu, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"),
-                         Qt::Key_H);
-    VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
-    LireQuestions1 = checkable("LireQuestions1", "Lire les questions");
-    // A disabled entry says why in its tooltip.
-    menu->setToolTipsVisible(true);
+    Lettres1 = addKeyedAction(window_, "Lettres1", QStringLiteral("Nombre en lettres"), Qt::Key_L);
+    Lettres1->setCheckable(true);
+    Decomposition1 = addKeyedAction(window_, "Decomposition1", QString::fromUtf8("Décomposition"), Qt::Key_D);
+    Decomposition1->setCheckable(true);
+    Voix1 = addKeyedAction(window_, "Voix1", QString::fromUtf8("Lire le nombre à voix haute"), Qt::Key_H);
+    menu.addPart([this](QMenu* m) { fillMenu(m); });
 
     // The entries set the choices; the choices, however set, show in the
     // entries and in the words.
     connect(Lettres1, &QAction::triggered, settings_, &ReadingSettings::setLettres);
-    connect(OrthographeRectifiee1, &QAction::triggered, this,
-            [this] { settings_->setOrthographe(compteur::Orthographe::Rectifiee); });
-    connect(OrthographeTraditionnelle1, &QAction::triggered, this,
-            [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
-    connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
-    connect(LireQuestions1, &QAction::triggered, settings_, &ReadingSettings::setLireQuestions);
     connect(settings_, &ReadingSettings::lireQuestionsChanged, this, &NumberReading::showChoices);
     connect(Decomposition1, &QAction::triggered, settings_, &ReadingSettings::setDecomposition);
     const auto showDecomposition = [this] {
@@ -124,24 +81,81 @@ void NumberReading::addEntries(QMenu* menu)
             voice().probe();
     });
     connect(Voix1, &QAction::triggered, this, [this] { sayNumber(Voice::Request::Asked); });
+}
+
+void NumberReading::fillMenu(QMenu* menu)
+{
+    auto checkable = [menu](const char* name, const char* caption) {
+        QAction* action = addMenuEntry(menu, name, QString::fromUtf8(caption));
+        action->setCheckable(true);
+        return action;
+    };
+    menu->addSection(QStringLiteral("Lecture"));
+    menu->addAction(Lettres1);
+    OrthographeRectifiee1 = checkable("OrthographeRectifiee1", "Orthographe rectifiée (1990)");
+    OrthographeTraditionnelle1 = checkable("OrthographeTraditionnelle1", "Orthographe traditionnelle");
+    auto* spellings = new QActionGroup(this);
+    spellings->addAction(OrthographeRectifiee1);
+    spellings->addAction(OrthographeTraditionnelle1);
+    connect(OrthographeRectifiee1, &QAction::triggered, this,
+            [this] { settings_->setOrthographe(compteur::Orthographe::Rectifiee); });
+    connect(OrthographeTraditionnelle1, &QAction::triggered, this,
+            [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
+    menu->addSeparator();
+    auto* regions = new QActionGroup(this);
+    for (std::size_t i = 0; i < kRegions.size(); ++i) {
+        const QByteArray name = QByteArray("Region") + kRegions[i].name + "1";
+        regions_[i] = checkable(name.constData(), kRegions[i].name);
+        regions->addAction(regions_[i]);
+        connect(regions_[i], &QAction::triggered, this,
+                [this, region = kRegions[i].region] { settings_->setRegion(region); });
+    }
+    auto* lectures = new QActionGroup(this);
+    for (std::size_t i = 0; i < kLectures.size(); ++i) {
+        lectures_[i] = checkable(kLectures[i].name, kLectures[i].caption);
+        lectures->addAction(lectures_[i]);
+        connect(lectures_[i], &QAction::triggered, this,
+                [this, lecture = kLectures[i].lecture] { settings_->setLectureDecimale(lecture); });
+    }
+    menu->addSeparator();
+    menu->addAction(Decomposition1);
+    auto* formes = new QActionGroup(this);
+    for (std::size_t i = 0; i < kFormes.size(); ++i) {
+        formes_[i] = checkable(kFormes[i].name, kFormes[i].caption);
+        formes->addAction(formes_[i]);
+        connect(formes_[i], &QAction::triggered, this,
+                [this, forme = kFormes[i].forme] { settings_->setFormeDecomposition(forme); });
+    }
+    menu->addSeparator();
+    menu->addAction(Voix1);
+    VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
+    LireQuestions1 = checkable("LireQuestions1", "Lire les questions");
+    connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
+    connect(LireQuestions1, &QAction::triggered, settings_, &ReadingSettings::setLireQuestions);
+    // A disabled entry says why in its tooltip.
+    menu->setToolTipsVisible(true);
     // The speech engine is asked about only when the menu opens.
     connect(menu, &QMenu::aboutToShow, this, [this] {
         voice().probe();
         refreshVoiceEntries();
     });
+    showChoices();
 }
 
 // The entries' check marks, from the choices.
 void NumberReading::showChoices()
 {
     Lettres1->setChecked(settings_->lettres());
+    Decomposition1->setChecked(settings_->decomposition());
+    // The other entries, once the menu is made.
+    if (!OrthographeRectifiee1)
+        return;
     const bool traditional = settings_->orthographe() == compteur::Orthographe::Traditionnelle;
     (traditional ? OrthographeTraditionnelle1 : OrthographeRectifiee1)->setChecked(true);
     for (std::size_t i = 0; i < kRegions.size(); ++i)
         regions_[i]->setChecked(kRegions[i].region == settings_->region());
     VoixAuto1->setChecked(settings_->voixAuto());
     LireQuestions1->setChecked(settings_->lireQuestions());
-    Decomposition1->setChecked(settings_->decomposition());
     for (std::size_t i = 0; i < kFormes.size(); ++i)
         formes_[i]->setChecked(kFormes[i].forme == settings_->formeDecomposition());
     // The fractions and the two readings are decimal numbers' own.
@@ -259,6 +273,9 @@ void NumberReading::refreshVoiceEntries()
 {
     const QString why = voice().unavailableReason(settings_->locale());
     for (QAction* a : {Voix1, VoixAuto1, LireQuestions1}) {
+        // The menu's own entries once it is made.
+        if (!a)
+            continue;
         a->setEnabled(why.isEmpty());
         a->setToolTip(why.isEmpty() ? a->text() : why);
     }

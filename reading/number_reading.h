@@ -19,6 +19,7 @@
 #include <vector>
 
 class CellDescriptions;
+class ContextMenu;
 class DecompositionBand;
 class PanelLayout;
 class QAction;
@@ -42,7 +43,7 @@ public:
     // words band is a band of `layout`, the entries go into `menu`, and the
     // choices are those saved at the last run. Nothing is emitted while it
     // is made.
-    NumberReading(QWidget* window, QMenu* menu, PanelLayout& layout, const compteur::Counter& counter,
+    NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, const compteur::Counter& counter,
                   const std::array<QLabel*, 10>& cells);
     ~NumberReading() override;
 
@@ -70,7 +71,9 @@ public:
     void sayAnnounced(const QString& text);
 
 private:
-    void addEntries(QMenu* menu);
+    // The entries with a key now, the others when the menu is made.
+    void addEntries(ContextMenu& menu);
+    void fillMenu(QMenu* menu);
     void showChoices();
     // The words and the decomposition, for the number shown.
     void refreshBands();

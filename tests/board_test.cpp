@@ -74,7 +74,7 @@ BoxSize BoardTest::popupAt(QSize windowSize)
 
 void BoardTest::popupAndMenuScaleWithThePanel()
 {
-    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    QMenu* menu = this->menu();
     const qreal menuAtDesign = pixelsOf(menu->font());
     const BoxSize design = popupAt(QSize(444, 339));
     QCOMPARE(popups.size(), std::size_t(1));
@@ -112,7 +112,7 @@ void BoardTest::fullScreenInAndOut()
 {
     QAction* entry = action("PleinEcran1");
     QVERIFY(entry && entry->isCheckable());
-    QVERIFY(window->findChild<QMenu*>("PopupMenu1")->actions().contains(entry));
+    QVERIFY(menu()->actions().contains(entry));
     QCOMPARE(entry->text(), QString::fromUtf8("Plein écran"));
     auto isFull = [this] { return bool(window->windowState() & Qt::WindowFullScreen); };
 
@@ -141,7 +141,7 @@ void BoardTest::authorWindowFromTheMenu()
 {
     QAction* entry = action("Auteur1");
     QVERIFY(entry);
-    QVERIFY(window->findChild<QMenu*>("PopupMenu1")->actions().contains(entry));
+    QVERIFY(menu()->actions().contains(entry));
     // Form3 belongs to the main window, so it stays above it.
     QCOMPARE(author->parentWidget(), window.get());
     QVERIFY(author->isWindow());

@@ -385,7 +385,7 @@ void DesignTest::oneVoiceWithAScreenReader()
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
-    window->findChild<QAction*>("VoixAuto1")->trigger();
+    action("VoixAuto1")->trigger();
     type("e12\n+");
     action("ExerciceChiffre1")->trigger();
     type("4\n");

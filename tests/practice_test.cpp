@@ -207,8 +207,9 @@ void PracticeTest::stoppingIsTold()
 void PracticeTest::menuWhileASeriesRuns()
 {
     QCOMPARE(action("ExerciceCalculer1")->text(), QString("Calculer"));
-    QAction* practice = window->findChild<QMenu*>("SEntrainer1")->menuAction();
+    QAction* practice = action("SEntrainer1");
     QCOMPARE(practice->shortcut(), QKeySequence(Qt::Key_T));
+    QCOMPARE(practice->menu<QMenu*>(), window->findChild<QMenu*>("SEntrainer1"));
     const char* const choices[] = {"ExerciceEcrire1", "ExerciceCalculer1", "ExerciceChiffre1",
                                    "Jusqua999", "Jusqua999999", "Jusqua999999999"};
     QVERIFY(!action("ArreterExercice1")->isEnabled());

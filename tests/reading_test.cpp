@@ -55,7 +55,7 @@ void ReadingTest::press(const QString& keys)
 
 void ReadingTest::openAndCloseMenu()
 {
-    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    QMenu* menu = this->menu();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 300),
                                  window->mapToGlobal(QPoint(20, 300)));
     QApplication::sendEvent(window.get(), &rightClick);

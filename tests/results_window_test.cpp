@@ -90,6 +90,8 @@ void ResultsWindowTest::init()
 {
     QFile::remove(ResultsStore::defaultPath());
     WindowFixture::init();
+    // The menu opened once, before any window an entry opens is waited for.
+    menu();
 }
 
 void ResultsWindowTest::chooserByMouse()

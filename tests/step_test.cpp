@@ -38,7 +38,7 @@ private:
 
 void StepTest::menuOffersEveryColumn()
 {
-    auto* steps = window->findChild<QMenu*>("AjouterEtRetrancher1");
+    auto* steps = menu()->findChild<QMenu*>("AjouterEtRetrancher1");
     QVERIFY(steps);
     QCOMPARE(steps->title(), QString("Ajouter et retrancher"));
     const QStringList captions = {"1", "10", "100", "1 000", "10 000", "100 000", "1 000 000",

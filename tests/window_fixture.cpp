@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSettings>
@@ -133,12 +134,37 @@ void WindowFixture::setOpenerStatus(int status)
         qFatal("cannot write the opener's status");
 }
 
+QMenu* WindowFixture::menu() const
+{
+    auto* made = window->findChild<QMenu*>("PopupMenu1");
+    if (made)
+        return made;
+    // As a person does: the menu key, the menu open and focused, Escape,
+    // and the window focused again before the next key.
+    const bool focused = QGuiApplication::focusWindow() == window->windowHandle();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
+    QApplication::sendEvent(window.get(), &menuKey);
+    made = window->findChild<QMenu*>("PopupMenu1");
+    if (!made)
+        qFatal("the menu key opens no menu");
+    auto focusOn = [](const QWidget* w) {
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+    };
+    if (focused && !focusOn(made))
+        qFatal("the menu does not get the focus");
+    made->close();
+    // A window manager gives the focus back; Qt's offscreen platform leaves
+    // it on the closed menu.
+    if (focused)
+        window->activateWindow();
+    if (focused && !focusOn(window.get()))
+        qFatal("the window does not get the focus back from its menu");
+    return made;
+}
+
 QAction* WindowFixture::action(const char* name) const
 {
-    for (QMenu* menu : window->findChildren<QMenu*>()) {
-        if (qobject_cast<QMenu*>(menu->parentWidget()))
-            emit menu->aboutToShow();
-    }
+    menu();
     auto* found = window->findChild<QAction*>(name);
     if (!found)
         qFatal("no menu entry %s", name);

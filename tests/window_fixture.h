@@ -11,6 +11,7 @@
 #include "voice.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -123,8 +124,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* button(const char* name) const;
-    // A menu entry, found as a person finds it: each submenu opened first,
-    // since an entry without a key is made when its menu first opens.
+    // The context menu, PopupMenu1, opened and closed by its key first if
+    // it has never been opened.
+    QMenu* menu() const;
+    // A menu entry, found as a person finds it: the menu opened first,
+    // since an entry without a key is made with the menu.
     QAction* action(const char* name) const;
     // The files the desktop was asked to open, in order.
     QList<QUrl> openedByDesktop() const;

@@ -173,7 +173,7 @@ void WindowTest::helpOpensTheFileFound()
     window->setHelpFolders({empty.path(), withHelp.path()});
 
     QTest::keyClick(window.get(), Qt::Key_F1);
-    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    QMenu* menu = this->menu();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 300),
                                  window->mapToGlobal(QPoint(20, 300)));
     QApplication::sendEvent(window.get(), &rightClick);
