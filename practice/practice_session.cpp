@@ -58,10 +58,9 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
                                  Announcement* announcement, compteur::Counter& counter,
                                  std::function<void()> buttonsChanged)
     : QObject(window), layout_(layout), reading_(reading), announcement_(announcement), counter_(counter),
-      buttonsChanged_(std::move(buttonsChanged)), band_(new ConsigneBand(window)), correction_(new QTimer(this))
+      buttonsChanged_(std::move(buttonsChanged)), window_(window), correction_(new QTimer(this))
 {
     setObjectName("entrainement");
-    layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
     correction_->setInterval(kCorrectionMilliseconds);
     connect(correction_, &QTimer::timeout, this, [this] {
         if (++correctionStep_ == 2) {
@@ -152,6 +151,11 @@ void PracticeSession::start(Exercice exercice)
     reading_.setPractising(true);
     reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
                     NumberReading::Marks::None);
+    // The band is made for the first series.
+    if (!band_) {
+        band_ = new ConsigneBand(window_);
+        layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
+    }
     layout_.showBand(band_, true);
     if (recorder_) {
         const bool decimaux = counter_.decimaux();

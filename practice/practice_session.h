@@ -82,7 +82,9 @@ private:
     Announcement* announcement_;
     compteur::Counter& counter_;
     std::function<void()> buttonsChanged_;
-    ConsigneBand* band_;
+    QWidget* window_;
+    // Made for the first series.
+    ConsigneBand* band_ = nullptr;
     // The exercises and ranges, made with the menu.
     std::vector<QAction*> choices_;
     // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.

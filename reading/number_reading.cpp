@@ -16,12 +16,10 @@
 NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, const compteur::Counter& counter,
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(new ReadingSettings(this)), cells_(cells),
-      words_(new WordsBand(window)), decomposition_(new DecompositionBand(window)), marks_(new StepMarks(window, cells)),
+      words_(new WordsBand(window)), marks_(new StepMarks(window, cells)),
       descriptions_(new CellDescriptions(window, cells))
 {
-    // The words first, then the decomposition, when both are shown.
     layout.addBand(words_, WordsBand::kHeight, WordsBand::kPixels);
-    layout.addBand(decomposition_, DecompositionBand::kHeight, DecompositionBand::kPixels);
     addEntries(menu);
     showChoices();
     showBands();
@@ -231,8 +229,17 @@ void NumberReading::setPractising(bool on)
 // During a series the question is the one band under the cells.
 void NumberReading::showBands()
 {
+    const bool decomposition = settings_->decomposition() && !practising_;
+    // The decomposition's band is made the first time it is shown; added
+    // after the words', it comes under them when both are shown.
+    if (!decomposition_ && decomposition) {
+        decomposition_ = new DecompositionBand(window_);
+        layout_.addBand(decomposition_, DecompositionBand::kHeight, DecompositionBand::kPixels);
+        refreshBands();
+    }
     layout_.showBand(words_, settings_->lettres() && !practising_);
-    layout_.showBand(decomposition_, settings_->decomposition() && !practising_);
+    if (decomposition_)
+        layout_.showBand(decomposition_, decomposition);
 }
 
 void NumberReading::markCells(std::vector<int> positions)
@@ -261,12 +268,14 @@ void NumberReading::refreshBands()
     const std::int64_t shown = practising_ ? -1 : number_;
     if (counter_.decimaux()) {
         words_->setWords(settings_->lettres() && shown >= 0 ? words() : QString());
-        decomposition_->setDecimal(settings_->decomposition() && shown >= 0 ? &decimal_ : nullptr,
-                                   settings_->formeDecomposition());
+        if (decomposition_)
+            decomposition_->setDecimal(settings_->decomposition() && shown >= 0 ? &decimal_ : nullptr,
+                                       settings_->formeDecomposition());
         return;
     }
     words_->setNumber(settings_->lettres() ? shown : -1, settings_->orthographe(), settings_->region());
-    decomposition_->setNumber(settings_->decomposition() ? shown : -1, settings_->formeDecomposition());
+    if (decomposition_)
+        decomposition_->setNumber(settings_->decomposition() ? shown : -1, settings_->formeDecomposition());
 }
 
 void NumberReading::refreshVoiceEntries()

@@ -94,7 +94,8 @@ private:
     ReadingSettings* settings_;
     std::array<QLabel*, 10> cells_;
     WordsBand* words_;
-    DecompositionBand* decomposition_;
+    // Made the first time it is shown.
+    DecompositionBand* decomposition_ = nullptr;
     StepMarks* marks_;
     CellDescriptions* descriptions_;
     std::unique_ptr<Voice> voice_;

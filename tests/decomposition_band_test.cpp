@@ -49,7 +49,8 @@ void DecompositionBandTest::followsTheNumber()
     QFETCH(QString, form);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
-    QVERIFY(!band()->isVisible());
+    // Made when first shown.
+    QVERIFY(!band());
     type("d");
     QVERIFY(band()->isVisible());
     QVERIFY(action("Decomposition1")->isChecked());

@@ -213,7 +213,10 @@ void PracticeTest::menuWhileASeriesRuns()
     const char* const choices[] = {"ExerciceEcrire1", "ExerciceCalculer1", "ExerciceChiffre1",
                                    "Jusqua999", "Jusqua999999", "Jusqua999999999"};
     QVERIFY(!action("ArreterExercice1")->isEnabled());
+    // The question's band is made for the first series.
+    QVERIFY(!label("consigne"));
     start("ExerciceEcrire1", 3);
+    QVERIFY(label("consigne")->isVisible());
     for (const char* name : choices)
         QVERIFY2(!action(name)->isEnabled(), name);
     QVERIFY(action("ArreterExercice1")->isEnabled());
