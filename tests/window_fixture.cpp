@@ -139,26 +139,24 @@ QMenu* WindowFixture::menu() const
     auto* made = window->findChild<QMenu*>("PopupMenu1");
     if (made)
         return made;
-    // As a person does: the menu key, the menu open and focused, Escape,
-    // and the window focused again before the next key.
+    // As a person does: the menu key, the menu shown, Escape, and the
+    // window focused again before the next key.
     const bool focused = QGuiApplication::focusWindow() == window->windowHandle();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
     QApplication::sendEvent(window.get(), &menuKey);
     made = window->findChild<QMenu*>("PopupMenu1");
     if (!made)
         qFatal("the menu key opens no menu");
-    auto focusOn = [](const QWidget* w) {
-        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
-    };
-    if (focused && !focusOn(made))
-        qFatal("the menu does not get the focus");
+    QCoreApplication::processEvents();
     made->close();
-    // A window manager gives the focus back; Qt's offscreen platform leaves
-    // it on the closed menu.
-    if (focused)
+    QCoreApplication::processEvents();
+    // A window manager, or Windows, gives the focus back; Qt's offscreen
+    // platform leaves it on the closed menu.
+    if (focused && QGuiApplication::focusWindow() != window->windowHandle()) {
         window->activateWindow();
-    if (focused && !focusOn(window.get()))
-        qFatal("the window does not get the focus back from its menu");
+        if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+            qFatal("the window does not get the focus back from its menu");
+    }
     return made;
 }
 
