@@ -2,9 +2,9 @@
 #include "step_choice.h"
 
 #include "announcement.h"
-#include "context_menu.h"
 #include "compteur/colonnes.h"
 #include "compteur/nombre_decimal.h"
+#include "context_menu.h"
 #include "menu_entry.h"
 #include "grouped_by_three.h"
 #include "panel_design.h"

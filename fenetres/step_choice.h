@@ -44,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One entry a column, made with the menu.
     void addStepEntries(QMenu* steps);
     void showChoice();
     void showSteps();
