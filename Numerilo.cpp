@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
         nommerApplication();
         ResultsModule* module = resultsModule();
         if (!module) {
-            std::fprintf(stderr, "Numerilo : %s\n", resultsModuleError().toUtf8().constData());
+            std::fprintf(stderr, "Numerilo : %s\n", resultsError(nullptr).toUtf8().constData());
             return 1;
         }
         int status = options.importerEleves.isEmpty() ? 0 : module->importerEleves(options.importerEleves);

@@ -235,7 +235,7 @@ bool TCompteur::resultsOpen()
     ResultsStore* store = results();
     if (store && store->open())
         return true;
-    showPopupBox(this, store ? store->error() : resultsModuleError(), scale());
+    showPopupBox(this, resultsError(store), scale());
     return false;
 }
 

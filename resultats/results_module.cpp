@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_module.h"
 
+#include "results_store.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +60,7 @@ ResultsModule* resultsModule()
     return loaded().module;
 }
 
-QString resultsModuleError()
+QString resultsError(const ResultsStore* store)
 {
-    return loaded().error;
+    return store ? store->error() : loaded().error;
 }

@@ -37,7 +37,8 @@ public:
 #define ResultsModule_iid "org.numerilo.ResultsModule/1"
 Q_DECLARE_INTERFACE(ResultsModule, ResultsModule_iid)
 
-// The module, loaded on the first call; null when it cannot be, and then
-// resultsModuleError() says why, in French, for the teacher.
+// The module, loaded on the first call; null when it cannot be.
 ResultsModule* resultsModule();
-QString resultsModuleError();
+// Why results cannot be kept, in French, for the teacher: `store`'s error,
+// or without a store why the module could not be loaded.
+QString resultsError(const ResultsStore* store);

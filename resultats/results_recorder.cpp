@@ -42,8 +42,7 @@ void ResultsRecorder::failed()
 {
     if (!failure_.isEmpty() || told_)
         return;
-    const ResultsStore* store = store_();
-    failure_ = store ? store->error() : resultsModuleError();
+    failure_ = resultsError(store_());
 }
 
 QString ResultsRecorder::takeFailure()

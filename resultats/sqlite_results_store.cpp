@@ -304,6 +304,21 @@ bool SqliteResultsStore::write(const std::function<bool(QSqlQuery&)>& steps)
     return false;
 }
 
+bool SqliteResultsStore::writeOneRow(const QString& sql, const QVariantList& values, const QString& refusal)
+{
+    bool one = false;
+    if (!write([&](QSqlQuery& query) {
+            if (!exec(query, sql, values))
+                return false;
+            one = query.numRowsAffected() == 1;
+            return true;
+        }))
+        return false;
+    if (!one)
+        error_ = refusal;
+    return one;
+}
+
 bool SqliteResultsStore::read(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
     if (!open())
@@ -334,17 +349,8 @@ bool SqliteResultsStore::ajouterEleve(const QString& nom)
         error_ = QStringLiteral("nom vide");
         return false;
     }
-    bool ajoute = false;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query, QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)"), {eleve}))
-                return false;
-            ajoute = query.numRowsAffected() == 1;
-            return true;
-        }))
-        return false;
-    if (!ajoute)
-        error_ = QStringLiteral("« %1 » est déjà dans la classe").arg(eleve);
-    return ajoute;
+    return writeOneRow(QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)"), {eleve},
+                       QStringLiteral("« %1 » est déjà dans la classe").arg(eleve));
 }
 
 bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
@@ -408,8 +414,8 @@ qint64 SqliteResultsStore::commencerSerie(const QString& eleve, const QString& e
     return id;
 }
 
-bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee, const QString& bonne,
-                                 bool juste, double secondes)
+bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee,
+                                       const QString& bonne, bool juste, double secondes)
 {
     return write([&](QSqlQuery& query) {
         return exec(query,
@@ -421,19 +427,9 @@ bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, co
 
 bool SqliteResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool terminee)
 {
-    bool trouvee = false;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query,
-                      QStringLiteral("UPDATE series SET bonnes = ?, repondues = ?, terminee = ?, fin = ? WHERE id = ?"),
-                      {bonnes, repondues, terminee ? 1 : 0, now(), serie}))
-                return false;
-            trouvee = query.numRowsAffected() == 1;
-            return true;
-        }))
-        return false;
-    if (!trouvee)
-        error_ = QStringLiteral("série inconnue : %1").arg(serie);
-    return trouvee;
+    return writeOneRow(
+        QStringLiteral("UPDATE series SET bonnes = ?, repondues = ?, terminee = ?, fin = ? WHERE id = ?"),
+        {bonnes, repondues, terminee ? 1 : 0, now(), serie}, QStringLiteral("série inconnue : %1").arg(serie));
 }
 
 QList<ResultsStore::Resume> SqliteResultsStore::resumes()

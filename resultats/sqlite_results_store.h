@@ -43,6 +43,9 @@ private:
     // for another program's writing up to a timeout. False when a statement
     // or the commit fails.
     bool write(const std::function<bool(QSqlQuery&)>& steps);
+    // Runs one statement so; false, with `refusal` as the error, when it
+    // touched no row (or more than one).
+    bool writeOneRow(const QString& sql, const QVariantList& values, const QString& refusal);
     // Runs a read, its rows left in `query`.
     bool read(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
     // Records why, and stops the store unless only the row was refused:

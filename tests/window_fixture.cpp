@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QSettings>
 #include <QtTest>
 
