@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the practice questions; their texts are in consignes.cpp.
 #include "compteur/exercices.h"
-
-#include "compteur/colonnes.h"
-#include "compteur/groupes.h"
 
 #include <algorithm>
 #include <cassert>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace compteur {
 
 namespace {
 
 using Hasard = std::mt19937_64;
-
-constexpr char kMoins[] = "\u2212";
 
 int auHasard(Hasard& hasard, int de, int a)
 {
@@ -52,6 +49,14 @@ int longueur(Hasard& hasard, std::int64_t maximum)
 {
     const int plusLong = nombreDeChiffres(maximum);
     return auHasard(hasard, (plusLong + 1) / 2, plusLong);
+}
+
+// A length that uses the range: the range's own, or from five digits on one
+// fewer now and then (10 000 to 999 999).
+int longueurPleine(Hasard& hasard, std::int64_t maximum)
+{
+    const int plusLong = nombreDeChiffres(maximum);
+    return auHasard(hasard, plusLong > 4 ? plusLong - 1 : plusLong, plusLong);
 }
 
 // A number of `chiffres` digits; with `zeros`, one or more of the digits
@@ -128,21 +133,30 @@ Question surLaColonne(std::int64_t nombre, int colonne, bool chiffreDes, bool de
     return {Exercice::Chiffre, nombre, 0, colonne, chiffreDes, chiffreDes ? unites % 10 : unites, decimal, false};
 }
 
-// A column within the number, its digit or its number of units. A number
-// of units that teaches something: never the units' (the whole number
-// again), never the leading column's (its digit again).
-Question chiffre(Hasard& hasard, std::int64_t maximum)
+// The column of a "chiffre des" question, `de` to `a`, in a number written
+// in `chiffres`: one whose digit is 0 only now and then, so that answering 0
+// to every question does not score.
+int colonneDuChiffre(Hasard& hasard, const std::string& chiffres, int de, int a)
 {
-    const std::string n = tirerNombre(hasard, longueur(hasard, maximum), uneFoisSur(hasard, 3));
-    const int chiffres = static_cast<int>(n.size());
-    const bool chiffreDes = chiffres < 3 || uneFoisSur(hasard, 2);
-    const int colonne = chiffreDes ? auHasard(hasard, 1, chiffres) : auHasard(hasard, 2, chiffres - 1);
-    return surLaColonne(std::stoll(n), colonne, chiffreDes, false);
+    std::vector<int> zeros, autres;
+    for (int p = de; p <= a; ++p)
+        (chiffres[chiffres.size() - static_cast<std::size_t>(p)] == '0' ? zeros : autres).push_back(p);
+    const std::vector<int>& parmi = !zeros.empty() && uneFoisSur(hasard, 4) ? zeros : autres;
+    return parmi[static_cast<std::size_t>(auHasard(hasard, 0, static_cast<int>(parmi.size()) - 1))];
 }
 
-// The cell of the units in the decimal counter; the cell of column `rang`
-// is kUnites + rang.
-constexpr int kUnites = kDecimales + 1;
+// A column within a number that uses the range, its digit or its number of
+// units. A number of units that teaches something: never the units' (the
+// whole number again), never the leading column's (its digit again). Two
+// digits other than 0: tirerNombre's zeros leave them from three digits on.
+Question chiffre(Hasard& hasard, std::int64_t maximum)
+{
+    const int chiffres = longueurPleine(hasard, maximum);
+    const std::string n = tirerNombre(hasard, chiffres, chiffres > 2 && uneFoisSur(hasard, 3));
+    const bool chiffreDes = chiffres < 3 || uneFoisSur(hasard, 2);
+    const int colonne = chiffreDes ? colonneDuChiffre(hasard, n, 1, chiffres) : auHasard(hasard, 2, chiffres - 1);
+    return surLaColonne(std::stoll(n), colonne, chiffreDes, false);
+}
 
 // A decimal number's digits as the class writes them: a whole part, then
 // one to three digits after the comma, the last never 0.
@@ -157,16 +171,14 @@ struct Decimal {
         return std::stoll(entier) * 1000 + std::stoll(enMilliemes);
     }
     // The digit of the cell at `position` after the comma, 1 the millièmes.
-    char& chiffreApres(int position) { return decimales[static_cast<std::size_t>(kUnites - 1 - position)]; }
+    char& chiffreApres(int position) { return decimales[static_cast<std::size_t>(kCelluleDesUnites - 1 - position)]; }
 };
 
-// The whole part as long as a whole number of the range would be, now and
-// then 0 (0,5); with `zeros`, a digit after the first is 0 (4,05, 207,3).
-Decimal tirerDecimal(Hasard& hasard, std::int64_t plafond, bool zeros)
+// A decimal number of whole part `entier`: with `zeros`, a digit after the
+// first is 0 (4,05, 207,3).
+Decimal tirerDecimal(Hasard& hasard, std::string entier, bool zeros)
 {
-    Decimal d;
-    d.entier = uneFoisSur(hasard, 8) ? "0" : tirerNombre(hasard, longueur(hasard, plafond / 1000), false);
-    d.decimales = tirerNombre(hasard, auHasard(hasard, zeros ? 2 : 1, kDecimales), false);
+    Decimal d{std::move(entier), tirerNombre(hasard, auHasard(hasard, zeros ? 2 : 1, kDecimales), false)};
     if (zeros) {
         // Neither the whole part's first digit nor the last after the comma.
         std::string tous = d.entier + d.decimales;
@@ -177,9 +189,18 @@ Decimal tirerDecimal(Hasard& hasard, std::int64_t plafond, bool zeros)
     return d;
 }
 
+// The whole part as long as a whole number of the range would be, now and
+// then 0 (0,5).
+Decimal tirerDecimal(Hasard& hasard, std::int64_t plafond)
+{
+    const bool zeros = uneFoisSur(hasard, 3);
+    std::string entier = uneFoisSur(hasard, 8) ? "0" : tirerNombre(hasard, longueur(hasard, plafond / 1000), false);
+    return tirerDecimal(hasard, std::move(entier), zeros);
+}
+
 Question ecrireDecimal(Hasard& hasard, std::int64_t plafond)
 {
-    const std::int64_t nombre = tirerDecimal(hasard, plafond, uneFoisSur(hasard, 3)).milliemes();
+    const std::int64_t nombre = tirerDecimal(hasard, plafond).milliemes();
     return {Exercice::Ecrire, nombre, 0, 0, true, nombre, true, uneFoisSur(hasard, 2)};
 }
 
@@ -190,13 +211,13 @@ Question ecrireDecimal(Hasard& hasard, std::int64_t plafond)
 Question calculerDecimal(Hasard& hasard, std::int64_t plafond)
 {
     for (;;) {
-        Decimal d = tirerDecimal(hasard, plafond, uneFoisSur(hasard, 3));
-        int colonne = auHasard(hasard, 1, kUnites + 1);
+        Decimal d = tirerDecimal(hasard, plafond);
+        int colonne = auHasard(hasard, 1, kCelluleDesUnites + 1);
         const bool ajouter = uneFoisSur(hasard, 2);
         if (!uneFoisSur(hasard, 4)) {
             colonne = auHasard(hasard, 1, kDecimales);
-            d.decimales.resize(std::max(d.decimales.size(), static_cast<std::size_t>(kUnites - colonne)), '0');
-            for (int p = colonne; p < kUnites; ++p)
+            d.decimales.resize(std::max(d.decimales.size(), static_cast<std::size_t>(kCelluleDesUnites - colonne)), '0');
+            for (int p = colonne; p < kCelluleDesUnites; ++p)
                 d.chiffreApres(p) = ajouter ? '9' : '0';
             d.decimales.erase(d.decimales.find_last_not_of('0') + 1);
         }
@@ -210,36 +231,20 @@ Question calculerDecimal(Hasard& hasard, std::int64_t plafond)
 
 // The digit or the number of units, tenths, hundredths or thousandths
 // written in the number: in 45,23 the 452 dixièmes, the 45 unités. Never a
-// number of units that is the leading digit again.
+// number of units that is the leading digit again. The whole part uses the
+// range as a whole number does, so that the first digit and the last after
+// the comma are two other than 0.
 Question chiffreDecimal(Hasard& hasard, std::int64_t plafond)
 {
-    const Decimal d = tirerDecimal(hasard, plafond, uneFoisSur(hasard, 3));
+    const bool zeros = uneFoisSur(hasard, 3);
+    const Decimal d = tirerDecimal(hasard, tirerNombre(hasard, longueurPleine(hasard, plafond / 1000), false), zeros);
     const std::int64_t nombre = d.milliemes();
-    const int plusBasse = kUnites - static_cast<int>(d.decimales.size());
-    const int plusHauteNombreDe = std::min(kUnites, nombreDeChiffres(nombre) - 1);
+    const int plusBasse = kCelluleDesUnites - static_cast<int>(d.decimales.size());
+    const int plusHauteNombreDe = std::min(kCelluleDesUnites, nombreDeChiffres(nombre) - 1);
     const bool chiffreDes = plusHauteNombreDe < plusBasse || uneFoisSur(hasard, 2);
-    const int colonne = auHasard(hasard, plusBasse, chiffreDes ? kUnites : plusHauteNombreDe);
+    const int colonne = chiffreDes ? colonneDuChiffre(hasard, std::to_string(nombre), plusBasse, kCelluleDesUnites)
+                                   : auHasard(hasard, plusBasse, plusHauteNombreDe);
     return surLaColonne(nombre, colonne, chiffreDes, true);
-}
-
-// The question's numbers in digits, decimal ones in thousandths.
-std::string enChiffres(std::int64_t n, bool decimal)
-{
-    return decimal ? ecritureDecimale(sansZerosInutiles(n)) : groupeParTrois(n);
-}
-
-// The same in words, decimal ones in the question's reading.
-std::string enLettres(std::int64_t n, const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
-{
-    if (!q.decimal)
-        return nombreEnLettres(n, orthographe, region);
-    return mots(sansZerosInutiles(n), q.virgule, orthographe, region);
-}
-
-// A "chiffre des, nombre de" answer is a whole number of the column's units.
-bool reponseDecimale(const Question& q)
-{
-    return q.decimal && q.exercice != Exercice::Chiffre;
 }
 
 } // namespace
@@ -268,109 +273,6 @@ std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64
 std::int64_t plafondDecimal(std::int64_t maximum)
 {
     return std::max<std::int64_t>(maximum, 9'999);
-}
-
-std::string plusGrandNombre(std::int64_t maximum, bool decimaux)
-{
-    return decimaux ? ecritureDecimale({plafondDecimal(maximum), kDecimales}) : groupeParTrois(maximum);
-}
-
-std::string jusqua(std::int64_t maximum, bool decimaux)
-{
-    return "Jusqu'à " + plusGrandNombre(maximum, decimaux);
-}
-
-NombreDecimal sansZerosInutiles(std::int64_t milliemes)
-{
-    int chiffres = kDecimales;
-    for (std::int64_t reste = milliemes; chiffres > 0 && reste % 10 == 0; reste /= 10)
-        --chiffres;
-    return {milliemes, chiffres};
-}
-
-namespace {
-
-// The question with each of its numbers written by `nombre`, the number to
-// write in digits by `lettres`, and its sign.
-template <typename Lettres, typename Ecriture>
-std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const std::string& plus,
-                   const std::string& moins)
-{
-    switch (q.exercice) {
-    case Exercice::Ecrire:
-        return std::string("Écris en chiffres") + kInsecable + ": " + lettres(q.nombre);
-    case Exercice::Calculer:
-        return std::string("Calcule") + kInsecable + ": " + nombre(q.nombre) + (q.pas > 0 ? plus : moins) + nombre(q.pas > 0 ? q.pas : -q.pas);
-    case Exercice::Chiffre:
-        break;
-    }
-    const int rang = q.colonne - (q.decimal ? kUnites : 1);
-    return "Dans " + nombre(q.nombre) + ", quel est le "
-           + (q.chiffreDes ? "chiffre des " + nomDuRang(rang, true) : "nombre " + deRang(rang))
-           + kInsecable + "?";
-}
-
-std::string bravo()
-{
-    return std::string("Bravo") + kInsecable + "!";
-}
-
-std::string non(const std::string& reponse)
-{
-    return std::string("Non") + kInsecable + ": la réponse est " + reponse + ".";
-}
-
-} // namespace
-
-std::string motsDecimaux(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region)
-{
-    return decimalEnLettres(n, virgule ? LectureDecimale::Virgule : LectureDecimale::Unites, orthographe, region);
-}
-
-std::string consigne(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
-{
-    return enonce(
-        q, [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); },
-        [&q](std::int64_t n) { return enChiffres(n, q.decimal); }, " + ", std::string(" ") + kMoins + " ");
-}
-
-std::string consigneParlee(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
-{
-    const auto lettres = [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); };
-    return enonce(q, lettres, lettres, " plus ", " moins ");
-}
-
-std::string verdict(bool juste, std::int64_t attendu)
-{
-    return juste ? bravo() : non(groupeParTrois(attendu));
-}
-
-std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthographe, Region region)
-{
-    return juste ? bravo() : non(nombreEnLettres(attendu, orthographe, region));
-}
-
-std::string verdict(bool juste, const Question& q)
-{
-    return juste ? bravo() : non(reponseEcrite(q, q.reponse));
-}
-
-std::string reponseEcrite(const Question& q, std::int64_t reponse)
-{
-    return enChiffres(reponse, reponseDecimale(q));
-}
-
-std::string verdictParle(bool juste, const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
-{
-    if (juste || !reponseDecimale(q))
-        return verdictParle(juste, q.reponse, orthographe, region);
-    return non(enLettres(q.reponse, q, orthographe, region, mots));
-}
-
-std::string score(int bonnes, int total)
-{
-    return std::to_string(bonnes) + (bonnes > 1 ? " bonnes réponses sur " : " bonne réponse sur ")
-           + std::to_string(total) + ".";
 }
 
 std::vector<int> colonnesDeLaReponse(const Question& question)

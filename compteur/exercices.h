@@ -18,6 +18,10 @@ enum class Exercice { Ecrire, Calculer, Chiffre };
 
 inline constexpr int kQuestionsParSerie = 10;
 
+// The cell of the units in the decimal counter; the cell of column `rang`
+// is kCelluleDesUnites + rang.
+inline constexpr int kCelluleDesUnites = kDecimales + 1;
+
 struct Question {
     Exercice exercice;
     // Écrire: the number to write; Calculer: the start; Chiffre: the number
@@ -47,6 +51,13 @@ struct Question {
 // With `decimaux`, the numbers have one to three digits after the comma and
 // stay within plafondDecimal(maximum); most steps carry or borrow across the
 // comma (3,99 + 0,01; 5 − 0,001).
+// A "chiffre des, nombre de" number uses its range, so that the question is
+// about a number as long as the range's: 10 to 99, 100 to 999, 10 000 to
+// 999 999, 10 000 000 to 999 999 999 (from five digits on, one digit fewer
+// than the range's now and then); a decimal one's whole part likewise, 1 to 9
+// for 9,999, 100 to 999 for 999,999, 10 000 to 999 999 for 999 999,999. It
+// always has two digits other than 0, and the digit asked is 0 only now and
+// then: no one answer given to every question scores.
 std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64_t graine, bool decimaux = false);
 
 // The largest decimal number of a range, in thousandths: the range's cells,
@@ -75,18 +86,35 @@ using MotsDecimaux = std::string (*)(const NombreDecimal& n, bool virgule, Ortho
 // "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
 std::string consigne(const Question& question, Orthographe orthographe, Region region,
                      MotsDecimaux mots = motsDecimaux);
-// The same for the voice, every number in words and the signs said.
+// The same for the voice, every number in words and the signs said; but
+// the number a "chiffre des, nombre de" question is about is said digit by
+// digit, since its words would give the answer ("soixante-six-mille..." holds
+// the 66 unités de mille): "Dans sept, six, huit, deux, quatre, neuf, quel est
+// le nombre de centaines ?".
 std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
                            MotsDecimaux mots = motsDecimaux);
+// The question for a screen reader: as the pupil reads it, but for that
+// number, said digit by digit as the voice does.
+std::string consigneAnnoncee(const Question& question, Orthographe orthographe, Region region);
+
+// A number as written, said digit by digit: "sept, zéro, six" for 706,
+// "quatre, cinq, virgule, deux" for "45,2"; the groups' spaces are left out.
+std::string chiffreParChiffre(const std::string& ecrit);
 
 // "Bravo !" or "Non : la réponse est 768 249 351."
 std::string verdict(bool juste, std::int64_t attendu);
-std::string verdictParle(bool juste, std::int64_t attendu, Orthographe orthographe, Region region);
 // The same with the question's answer as the class writes it: "Non : la
 // réponse est 45,2." for 45,20.
 std::string verdict(bool juste, const Question& question);
-std::string verdictParle(bool juste, const Question& question, Orthographe orthographe, Region region,
-                         MotsDecimaux mots = motsDecimaux);
+// For the voice, what the pupil must write: the answer, then its digits one
+// by one, "Non : la réponse est 1 706 : un, sept, zéro, six."
+std::string verdictParle(bool juste, const Question& question);
+// The practice window's call, until it gives the question alone: the digits
+// need neither spelling nor region.
+inline std::string verdictParle(bool juste, const Question& question, Orthographe, Region)
+{
+    return verdictParle(juste, question);
+}
 
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);

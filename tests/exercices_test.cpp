@@ -4,7 +4,8 @@
 // a series, each answer found again by reading the question's own text, and
 // the shares of inner zeros, of carries and borrows and of the tens that
 // regions say differently. The same for decimal numbers, with the share of
-// steps that cross the comma.
+// steps that cross the comma. Then what the voice says digit by digit, and
+// "chiffre des, nombre de" series that give no answer away.
 #include "compteur/exercices.h"
 #include "typographie.h"
 
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -45,7 +47,6 @@ TEST(Verdict, SaysRightWrongAndTheScore)
 {
     EXPECT_EQ(verdict(true, 5), insecables("Bravo !"));
     EXPECT_EQ(verdict(false, 768249351), insecables("Non : la réponse est 768 249 351."));
-    EXPECT_EQ(verdictParle(false, 80, T, Region::Suisse), insecables("Non : la réponse est huitante."));
     const std::pair<int, const char*> scores[] = {
         {10, "10 bonnes réponses sur 10."}, {8, "8 bonnes réponses sur 10."},
         {1, "1 bonne réponse sur 10."}, {0, "0 bonne réponse sur 10."}};
@@ -312,7 +313,7 @@ TEST(Decimaux, WritesEachKindOfQuestion)
     const std::pair<Question, const char*> spoken[] = {
         {cases[0].first, "Écris en chiffres : [45,23 virgule]"},
         {cases[3].first, "Calcule : [5 unités] moins [0,001 unités]"},
-        {cases[6].first, "Dans [45,23 unités], quel est le nombre de dixièmes ?"},
+        {cases[6].first, "Dans quatre, cinq, virgule, deux, trois, quel est le nombre de dixièmes ?"},
     };
     for (const auto& [question, text] : spoken)
         EXPECT_EQ(consigneParlee(question, T, FR, motsTemoins), insecables(text));
@@ -330,15 +331,8 @@ TEST(Decimaux, WritesTheRightAnswerAsTheClassDoes)
     for (const auto& [question, text] : cases) {
         EXPECT_EQ(verdict(false, question), insecables(text));
         EXPECT_EQ(verdict(true, question), insecables("Bravo !"));
-        EXPECT_EQ(verdictParle(true, question, T, FR, motsTemoins), insecables("Bravo !"));
+        EXPECT_EQ(verdictParle(true, question), insecables("Bravo !"));
     }
-    const std::pair<Question, const char*> spoken[] = {
-        {decimale(Exercice::Ecrire, 45200, 0, 0, true, 45200, true), "Non : la réponse est [45,2 virgule]."},
-        {decimale(Exercice::Calculer, 3990, 10, 0, true, 4000), "Non : la réponse est [4 unités]."},
-        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), "Non : la réponse est quatre cent cinquante-deux."},
-    };
-    for (const auto& [question, text] : spoken)
-        EXPECT_EQ(verdictParle(false, question, T, FR, motsTemoins), insecables(text));
 }
 
 // In thousandths, the columns are the decimal counter's cells.
@@ -484,7 +478,13 @@ TEST(Decimaux, QuestionsThatTeach)
             if (exercice == Exercice::Chiffre)
                 std::printf(", \"nombre de\" %.1f %%", 100.0 * nombreDe / questions);
             std::printf("\n");
-            EXPECT_GT(double(belowOne) / questions, 0.03);
+            // Below 1 now and then, but a "chiffre des" number, which uses
+            // its range.
+            if (exercice == Exercice::Chiffre) {
+                EXPECT_EQ(belowOne, 0);
+            } else {
+                EXPECT_GT(double(belowOne) / questions, 0.03);
+            }
             if (exercice == Exercice::Ecrire) {
                 EXPECT_GT(double(virgule) / questions, 0.4);
                 EXPECT_LT(double(virgule) / questions, 0.6);
@@ -519,6 +519,135 @@ TEST(Decimaux, TheSameSeedMakesTheSameSeries)
     };
     EXPECT_EQ(numbers(serie(Exercice::Calculer, 999'999, 42, true)), numbers(serie(Exercice::Calculer, 999'999, 42, true)));
     EXPECT_NE(numbers(serie(Exercice::Calculer, 999'999, 42, true)), numbers(serie(Exercice::Calculer, 999'999, 43, true)));
+}
+
+// Said digit by digit.
+
+TEST(ChiffreParChiffre, SaysEachDigitAndTheComma)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"706", "sept, zéro, six"},
+        {"1 725 332", "un, sept, deux, cinq, trois, trois, deux"},
+        {"768 249 350", "sept, six, huit, deux, quatre, neuf, trois, cinq, zéro"},
+        {"45,2", "quatre, cinq, virgule, deux"},
+        {"0,05", "zéro, virgule, zéro, cinq"},
+        {"1 204,5", "un, deux, zéro, quatre, virgule, cinq"},
+    };
+    for (const auto& [written, said] : cases)
+        EXPECT_EQ(chiffreParChiffre(insecables(written)), said) << written;
+}
+
+// The number a "chiffre des, nombre de" question is about is said as it is
+// written, its words would give the answer; the other questions as before.
+TEST(ChiffreParChiffre, SaysTheQuestionWithoutTheAnswer)
+{
+    const std::pair<Question, const char*> cases[] = {
+        {{Exercice::Chiffre, 1725332, 0, 3, true, 3},
+         "Dans un, sept, deux, cinq, trois, trois, deux, quel est le chiffre des centaines ?"},
+        {{Exercice::Chiffre, 66151, 0, 4, false, 66},
+         "Dans six, six, un, cinq, un, quel est le nombre d'unités de mille ?"},
+        {{Exercice::Chiffre, 708049351, 0, 6, true, 0},
+         "Dans sept, zéro, huit, zéro, quatre, neuf, trois, cinq, un, quel est le chiffre des centaines de mille ?"},
+        {decimale(Exercice::Chiffre, 8900, 0, 3, true, 9), "Dans huit, virgule, neuf, quel est le chiffre des dixièmes ?"},
+        {decimale(Exercice::Chiffre, 120050, 0, 2, false, 12005),
+         "Dans un, deux, zéro, virgule, zéro, cinq, quel est le nombre de centièmes ?"},
+    };
+    for (const auto& [question, text] : cases) {
+        EXPECT_EQ(consigneParlee(question, T, FR), insecables(text));
+        EXPECT_EQ(consigneAnnoncee(question, T, FR), insecables(text));
+    }
+    const Question others[] = {
+        {Exercice::Ecrire, 768249, 0, 0, true, 768249},
+        {Exercice::Calculer, 40005, -10, 0, true, 39995},
+        decimale(Exercice::Calculer, 3990, 10, 0, true, 4000),
+    };
+    for (const Question& q : others)
+        EXPECT_EQ(consigneAnnoncee(q, T, FR), consigne(q, T, FR));
+}
+
+// A wrong answer's correction for the voice: what to write, then its digits.
+TEST(ChiffreParChiffre, SaysTheAnswerToWrite)
+{
+    const std::pair<Question, const char*> cases[] = {
+        {{Exercice::Ecrire, 706, 0, 0, true, 706}, "Non : la réponse est 706 : sept, zéro, six."},
+        {{Exercice::Calculer, 1696, 10, 0, true, 1706}, "Non : la réponse est 1 706 : un, sept, zéro, six."},
+        {{Exercice::Ecrire, 100200300, 0, 0, true, 100200300},
+         "Non : la réponse est 100 200 300 : un, zéro, zéro, deux, zéro, zéro, trois, zéro, zéro."},
+        {{Exercice::Chiffre, 768249351, 0, 3, false, 7682493},
+         "Non : la réponse est 7 682 493 : sept, six, huit, deux, quatre, neuf, trois."},
+        {{Exercice::Chiffre, 405, 0, 2, true, 0}, "Non : la réponse est 0 : zéro."},
+        {decimale(Exercice::Ecrire, 45200, 0, 0, true, 45200, true), "Non : la réponse est 45,2 : quatre, cinq, virgule, deux."},
+        {decimale(Exercice::Calculer, 3990, 10, 0, true, 4000), "Non : la réponse est 4 : quatre."},
+        {decimale(Exercice::Calculer, 1000, -1, 0, true, 999), "Non : la réponse est 0,999 : zéro, virgule, neuf, neuf, neuf."},
+        {decimale(Exercice::Chiffre, 45230, 0, 3, false, 452), "Non : la réponse est 452 : quatre, cinq, deux."},
+    };
+    for (const auto& [question, text] : cases) {
+        EXPECT_EQ(verdictParle(false, question), insecables(text));
+        EXPECT_EQ(verdictParle(true, question), insecables("Bravo !"));
+    }
+}
+
+std::int64_t nonZeroDigits(std::int64_t n)
+{
+    const std::string digits = std::to_string(n);
+    return static_cast<std::int64_t>(digits.size()) - std::count(digits.begin(), digits.end(), '0');
+}
+
+// Over many series of each range, whole and decimal: numbers that use the
+// range, two digits other than 0, a spoken question that says the number
+// only digit by digit, and no one answer given to every question that scores.
+TEST(ChiffreParChiffre, QuestionsThatGiveNothingAway)
+{
+    const struct {
+        std::int64_t maximum;
+        bool decimaux;
+        std::int64_t lowest; // in thousandths for decimal numbers
+    } ranges[] = {
+        {99, false, 10}, {999, false, 100}, {999'999, false, 10'000}, {999'999'999, false, 10'000'000},
+        {999, true, 1'000}, {999'999, true, 100'000}, {999'999'999, true, 10'000'000},
+    };
+    const std::set<std::string> digitWords = {"zéro", "un", "deux", "trois", "quatre", "cinq",
+                                              "six", "sept", "huit", "neuf", "virgule"};
+    constexpr int kSeries = 2000;
+    for (const auto& range : ranges) {
+        const std::int64_t highest = range.decimaux ? plafondDecimal(range.maximum) : range.maximum;
+        std::array<int, 10> fixedRight{};
+        for (std::uint64_t seed = 1; seed <= kSeries; ++seed) {
+            for (const Question& q : serie(Exercice::Chiffre, range.maximum, seed, range.decimaux)) {
+                const std::string written = consigne(q, T, FR);
+                ASSERT_GE(q.nombre, range.lowest) << written;
+                ASSERT_LE(q.nombre, highest) << written;
+                ASSERT_GE(nonZeroDigits(q.nombre), 2) << written;
+                // "Dans <digits>, quel est..." as written, but for the digits.
+                const std::string spoken = consigneParlee(q, T, FR);
+                const std::size_t writtenEnd = written.find(", quel est le ");
+                const std::size_t spokenEnd = spoken.find(", quel est le ");
+                ASSERT_EQ(spoken.substr(spokenEnd), written.substr(writtenEnd)) << spoken;
+                ASSERT_EQ(spoken.find_first_of("0123456789"), std::string::npos) << spoken;
+                // One word a digit or comma written, each a digit's or "virgule".
+                const std::string number = written.substr(5, writtenEnd - 5);
+                const auto digits = static_cast<std::size_t>(std::count_if(number.begin(), number.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c)) || c == ',';
+                }));
+                std::size_t said = 0;
+                const std::string words = spoken.substr(5, spokenEnd - 5) + ", ";
+                for (std::size_t at = 0, next; (next = words.find(", ", at)) != std::string::npos; at = next + 2) {
+                    ASSERT_TRUE(digitWords.count(words.substr(at, next - at))) << spoken;
+                    ++said;
+                }
+                ASSERT_EQ(said, digits) << spoken;
+                for (int d = 0; d <= 9; ++d)
+                    fixedRight[static_cast<std::size_t>(d)] += q.reponse == d;
+            }
+        }
+        std::printf("%s: right out of 10 when answering always", jusqua(range.maximum, range.decimaux).c_str());
+        for (int d = 0; d <= 9; ++d) {
+            const double mean = double(fixedRight[static_cast<std::size_t>(d)]) / kSeries;
+            std::printf(" %d: %.2f", d, mean);
+            EXPECT_LT(mean, 2.0) << "always " << d << ", " << jusqua(range.maximum, range.decimaux);
+        }
+        std::printf("\n");
+    }
 }
 
 } // namespace
