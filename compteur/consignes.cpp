@@ -54,17 +54,17 @@ std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const st
            + kInsecable + "?";
 }
 
-std::string bravo()
-{
-    return std::string("Bravo") + kInsecable + "!";
-}
-
 std::string non(const std::string& reponse)
 {
     return std::string("Non") + kInsecable + ": la réponse est " + reponse + ".";
 }
 
 } // namespace
+
+std::string bravo()
+{
+    return std::string("Bravo") + kInsecable + "!";
+}
 
 std::string plusGrandNombre(std::int64_t maximum, bool decimaux)
 {
@@ -148,10 +148,14 @@ std::string reponseEcrite(const Question& q, std::int64_t reponse)
     return enChiffres(reponse, reponseDecimale(q));
 }
 
+std::string bonnesReponses(int bonnes)
+{
+    return std::to_string(bonnes) + (bonnes > 1 ? " bonnes réponses" : " bonne réponse");
+}
+
 std::string score(int bonnes, int total)
 {
-    return std::to_string(bonnes) + (bonnes > 1 ? " bonnes réponses sur " : " bonne réponse sur ")
-           + std::to_string(total) + ".";
+    return bonnesReponses(bonnes) + " sur " + std::to_string(total) + ".";
 }
 
 } // namespace compteur

@@ -140,6 +140,33 @@ void Counter::virguleClick()
         setCellText(positionUnites(), "0");
 }
 
+bool Counter::effacerDernierChiffre()
+{
+    if (nombrevalide != 0)
+        return false;
+    if (virgule_) {
+        // The lowest digit after the comma is the last keyed; with none,
+        // the comma itself.
+        for (int p = 1; p <= kDecimales; ++p) {
+            if (!cellText(p).empty()) {
+                setCellText(p, "");
+                return true;
+            }
+        }
+        virgule_ = false;
+        setButtonEnabled(Button::virgule, true);
+        return true;
+    }
+    if (registerEmpty())
+        return false;
+    // The whole digits move down one cell, as they moved up when keyed.
+    const int unites = positionUnites();
+    for (int p = unites; p < kCellCount; ++p)
+        setCellText(p, cellText(p + 1));
+    setCellText(kCellCount, "");
+    return true;
+}
+
 void Counter::ValiderClick()
 {
     setButtonEnabled(Button::Valider, false);

@@ -63,6 +63,9 @@ public:
     // Digits keyed after it go to the tenths, hundredths, thousandths in
     // turn; first, it writes the units' 0.
     void virguleClick();
+    // Takes back the last digit keyed, or the comma typed after the last
+    // digit; nothing once the number is fixed. True when a key was taken back.
+    bool effacerDernierChiffre();
 
     void SuivantClick() { SuivantSP(); }
     void AjouterClick() { colonnePas_ == positionUnites() ? SuivantSP() : AjouterPasSP(); }

@@ -26,6 +26,13 @@ std::string touches(const Counter& compteur, std::int64_t n)
     return d.chiffresApresVirgule == 0 ? entier : entier + "," + d.chiffresDecimaux();
 }
 
+// After a verdict, Valider (Enter) as well as "Entrer un nombre" goes on:
+// Enter is what a child presses.
+bool continuer(Button bouton)
+{
+    return bouton == Button::Raz || bouton == Button::Valider;
+}
+
 } // namespace
 
 void montrerFixe(Counter& compteur, std::int64_t n)
@@ -65,12 +72,13 @@ void Entrainement::poser()
 Entrainement::Evenement Entrainement::appuyer(Button bouton)
 {
     switch (etape_) {
-    case Etape::Score:
     case Etape::Arrete:
         press(compteur_, bouton);
         return Evenement::Rien;
+    case Etape::Score:
+        return continuer(bouton) ? Evenement::NouvelleSerie : Evenement::Rien;
     case Etape::Verdict:
-        if (bouton != Button::Raz)
+        if (!continuer(bouton))
             return Evenement::Rien;
         ++index_;
         poser();
@@ -117,6 +125,26 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
     return juger(compteur_.valeur());
 }
 
+Entrainement::Evenement Entrainement::effacer()
+{
+    if (etape_ == Etape::Arrete) {
+        compteur_.effacerDernierChiffre();
+        return Evenement::Rien;
+    }
+    if (etape_ != Etape::Reponse)
+        return Evenement::Rien;
+    if (question().exercice == Exercice::Chiffre) {
+        if (saisie_.empty())
+            return Evenement::Rien;
+        saisie_.pop_back();
+        return Evenement::Saisie;
+    }
+    // The question's number is no answer to take back.
+    if (nombreDeLaQuestion_ || !compteur_.effacerDernierChiffre())
+        return Evenement::Rien;
+    return Evenement::Saisie;
+}
+
 bool Entrainement::cellulesFixees() const
 {
     return compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.chiffres().empty());
@@ -144,10 +172,16 @@ void Entrainement::arreter()
 
 std::optional<bool> Entrainement::etatImpose(Button bouton) const
 {
-    if (!enCours())
+    if (etape_ == Etape::Arrete)
         return std::nullopt;
     if (isCountingButton(bouton))
         return false;
+    // The score: Valider (Enter) and "Entrer un nombre" start a new series.
+    if (etape_ == Etape::Score)
+        return bouton == Button::Raz ? std::nullopt : std::optional<bool>(bouton == Button::Valider);
+    // After a verdict, Valider goes on as "Entrer un nombre" does.
+    if (etape_ == Etape::Verdict && bouton == Button::Valider)
+        return true;
     const bool attend = etape_ == Etape::Reponse;
     if (isDigitButton(bouton))
         return attend;
@@ -172,6 +206,13 @@ std::string Entrainement::entete() const
     return "Question " + std::to_string(numero()) + " sur " + std::to_string(questions_.size());
 }
 
+std::string Entrainement::scoreEnCours() const
+{
+    if (repondues_ == 0)
+        return {};
+    return bonnesReponses(bonnes_);
+}
+
 std::string Entrainement::reponseAffichee() const
 {
     if (!enCours() || question().exercice != Exercice::Chiffre)
@@ -183,8 +224,10 @@ std::string Entrainement::suite() const
 {
     switch (etape_) {
     case Etape::Reponse: return "Écris ta réponse, puis Valider.";
-    case Etape::Verdict: return std::string("Entrer un nombre") + kInsecable + ": question suivante.";
+    case Etape::Verdict: return std::string("Entrée") + kInsecable + ": question suivante.";
     case Etape::Score:
+        return std::string("Entrée") + kInsecable + ": une nouvelle série. Échap" + kInsecable
+               + ": revenir au compteur.";
     case Etape::Arrete: break;
     }
     return {};
@@ -194,7 +237,7 @@ std::string Entrainement::bilan() const
 {
     switch (etape_) {
     case Etape::Score:
-        return std::string("Score") + kInsecable + ": "
+        return std::string("Série terminée") + kInsecable + ": "
                + score(bonnes_, static_cast<int>(questions_.size()));
     case Etape::Arrete:
         if (repondues_ == 0)

@@ -25,17 +25,19 @@ class Entrainement {
 public:
     enum class Etape {
         Reponse, // a question waits for its answer
-        Verdict, // answered; "Entrer un nombre" asks the next
-        Score,   // the last answered: the score stays, the counter is free
-        Arrete,  // stopped before the end: the partial score stays
+        Verdict, // answered; Valider (Enter) or "Entrer un nombre" asks the next
+        Score,   // the last answered: the score holds the panel until a new
+                 // series (Valider or "Entrer un nombre") or a stop
+        Arrete,  // stopped: the partial score stays, the counter is free
     };
     // What a press did, for the window to show and say.
     enum class Evenement {
-        Rien,     // the counter's own press, or nothing
-        Question, // a new question is shown
-        Saisie,   // the answer field changed
-        Verdict,  // an answer was judged
-        Score,    // the last answer was judged: the series is over
+        Rien,         // the counter's own press, or nothing
+        Question,     // a new question is shown
+        Saisie,       // the answer changed: its field, or the cells keyed
+        Verdict,      // an answer was judged
+        Score,        // the last answer was judged: the series is over
+        NouvelleSerie, // asked for after the score: the same series again
     };
 
     // Shows the first question on `compteur`, whose decimal mode is the
@@ -45,6 +47,9 @@ public:
     // A button pressed during the series, instead of the counter's handler:
     // it runs the counter's own where the press is the counter's.
     Evenement appuyer(Button bouton);
+    // Backspace: takes back the answer's last digit, in its field or in
+    // the cells; the counter's own once the series is stopped.
+    Evenement effacer();
     void arreter();
 
     Etape etape() const { return etape_; }
@@ -66,13 +71,16 @@ public:
 
     // "Question 3 sur 10".
     std::string entete() const;
+    // "2 bonnes réponses" once an answer is judged; else empty.
+    std::string scoreEnCours() const;
     // "Ta réponse : 474", for "chiffre des, nombre de"; else empty.
     std::string reponseAffichee() const;
-    // What to do next: "Écris ta réponse, puis Valider." or "Entrer un
-    // nombre : question suivante."; empty once the series is over.
+    // What to do next: "Écris ta réponse, puis Valider.", "Entrée :
+    // question suivante." or, after the score, "Entrée : une nouvelle
+    // série. Échap : revenir au compteur."; empty once stopped.
     std::string suite() const;
-    // "Score : 5 bonnes réponses sur 10." or "Exercice arrêté : 3 bonnes
-    // réponses sur 4."; empty while the series runs.
+    // "Série terminée : 5 bonnes réponses sur 10." or "Exercice arrêté :
+    // 3 bonnes réponses sur 4."; empty while the series runs.
     std::string bilan() const;
 
 private:

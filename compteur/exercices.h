@@ -101,6 +101,8 @@ std::string consigneAnnoncee(const Question& question, Orthographe orthographe, 
 // "quatre, cinq, virgule, deux" for "45,2"; the groups' spaces are left out.
 std::string chiffreParChiffre(const std::string& ecrit);
 
+// "Bravo !", a right answer's verdict.
+std::string bravo();
 // "Bravo !" or "Non : la réponse est 768 249 351."
 std::string verdict(bool juste, std::int64_t attendu);
 // The same with the question's answer as the class writes it: "Non : la
@@ -109,13 +111,9 @@ std::string verdict(bool juste, const Question& question);
 // For the voice, what the pupil must write: the answer, then its digits one
 // by one, "Non : la réponse est 1 706 : un, sept, zéro, six."
 std::string verdictParle(bool juste, const Question& question);
-// The practice window's call, until it gives the question alone: the digits
-// need neither spelling nor region.
-inline std::string verdictParle(bool juste, const Question& question, Orthographe, Region)
-{
-    return verdictParle(juste, question);
-}
 
+// "8 bonnes réponses", "1 bonne réponse", "0 bonne réponse".
+std::string bonnesReponses(int bonnes);
 // "8 bonnes réponses sur 10.", "1 bonne réponse sur 10."
 std::string score(int bonnes, int total);
 

@@ -7,6 +7,7 @@
 #include "button_states.h"
 #include "compteur/buttons.h"
 #include "compteur/colonnes.h"
+#include "compteur/exercices.h"
 #include "context_menu.h"
 #include "focus_ring_button.h"
 #include "grouped_by_three.h"
@@ -93,6 +94,8 @@ TCompteur::TCompteur(QWidget* parent)
     practice_ = new PracticeSession(this, *menu_, *layout_, *reading_, annonce_, *this,
                                     [this] { states_->refresh(); });
     states_->setImposed([this](Button b) { return practice_->imposed(b); });
+    // One slip onto N, left of the comma, would end a decimal series.
+    practice_->holdWithChoices(NombresDecimaux1);
     addResults();
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
@@ -330,14 +333,10 @@ void TCompteur::pressed(Button b)
         // first counting button, where it stood at start.
         if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
             button(Button::Ajouter)->setFocus();
-        // What a screen reader says: the digit keyed, the number after a
-        // validation or a step. After the focus has moved, so that it is
-        // said after the focused button, not cut by it.
+        // What a screen reader says: the number after a validation or a
+        // step, the key typed being its own echo. After the focus has
+        // moved, so that it is said after the focused button, not cut by it.
         const QString now = shownNumber();
-        if (compteur::isDigitButton(b) && now != number)
-            heard << QChar::fromLatin1(compteur::digitOf(b));
-        if (b == Button::virgule)
-            heard << QStringLiteral("virgule");
         if (b == Button::Valider || (compteur::isCountingButton(b) && now != number))
             heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
@@ -368,7 +367,9 @@ void TCompteur::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), kNavy);
     reading_->paintMarks(painter);
-    step_->paintMark(painter, event->rect());
+    // The step is no part of a question.
+    if (!practice_->shown())
+        step_->paintMark(painter, event->rect());
 }
 
 void TCompteur::changeEvent(QEvent* event)
@@ -432,6 +433,10 @@ void TCompteur::setCellText(int position, std::string_view text)
 
 void TCompteur::setMessageLine(std::string_view text)
 {
+    // "Bravo !" in a green of its own, errors and advice in red.
+    const QColor colour = text == compteur::bravo() ? kBravoGreen : kRed;
+    if (messagevalid->palette().color(QPalette::WindowText) != colour)
+        messagevalid->setPalette(textPalette(palette(), colour));
     messagevalid->setText(fromUtf8(text));
     fitToText(messagevalid);
 }

@@ -88,6 +88,8 @@ inline const QColor kYellow(255, 255, 0);
 inline const QColor kLime(0, 255, 0);
 inline const QColor kAqua(0, 255, 255);
 inline const QColor kRed(255, 0, 0);
+// "Bravo !": a green apart from the lime of "Mille", 7.6:1 on the navy.
+inline const QColor kBravoGreen(46, 204, 113);
 // The decimal part's: as light on navy as the others, and unlike them.
 inline const QColor kPink(255, 160, 208);
 // The classes' colours, highest first: whole numbers' millions, thousands

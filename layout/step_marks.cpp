@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_marks.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -28,12 +29,19 @@ StepMarks::StepMarks(QWidget* window, const std::array<QLabel*, 10>& cells)
         window_->update(markedArea());
         marked_.clear();
     });
+    for (std::size_t p = 1; p < cells_.size(); ++p)
+        cells_[p]->installEventFilter(this);
 }
 
 void StepMarks::mark(std::vector<int> positions)
 {
     window_->update(markedArea());
     marked_ = std::move(positions);
+    if (held_) {
+        fade_->stop();
+        window_->update(markedArea());
+        return;
+    }
     // Restarting a running fade is much cheaper than starting it anew.
     if (fade_->state() == QAbstractAnimation::Running)
         fade_->setCurrentTime(0);
@@ -41,13 +49,31 @@ void StepMarks::mark(std::vector<int> positions)
         fade_->start();
 }
 
+void StepMarks::setHeld(bool held)
+{
+    if (held_ == held)
+        return;
+    held_ = held;
+    if (!held)
+        mark({});
+}
+
 void StepMarks::frame(int position)
 {
-    if (framed_ > 0)
-        window_->update(markRect(framed_));
     framed_ = position;
-    if (framed_ > 0)
-        window_->update(markRect(framed_));
+    repaint();
+}
+
+bool StepMarks::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !painted_.isEmpty())
+        repaint();
+    return QObject::eventFilter(watched, event);
+}
+
+void StepMarks::repaint()
+{
+    window_->update(painted_ | frameRect() | markedArea());
 }
 
 QRect StepMarks::markRect(int position) const
@@ -65,19 +91,25 @@ QRect StepMarks::markedArea() const
     return area;
 }
 
+QRect StepMarks::frameRect() const
+{
+    return framed_ > 0 ? markRect(framed_) : QRect();
+}
+
 void StepMarks::paint(QPainter& painter) const
 {
+    painted_ = frameRect() | markedArea();
     if (framed_ > 0) {
         // In the colour of the cell's class, as its digit.
         QLabel* cell = cells_[static_cast<std::size_t>(framed_)];
         const int width = std::max(1, cell->height() / 12);
         painter.setPen(QPen(cell->palette().color(QPalette::WindowText), width));
-        painter.drawRect(markRect(framed_).adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+        painter.drawRect(frameRect().adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
     }
     if (marked_.empty())
         return;
     QColor colour = kMark;
-    colour.setAlphaF(kMark.alphaF() * fade_->currentValue().toReal());
+    colour.setAlphaF(kMark.alphaF() * (held_ ? 1.0 : fade_->currentValue().toReal()));
     for (int p : marked_)
         painter.fillRect(markRect(p), colour);
 }

@@ -30,20 +30,16 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     if (!answer.isEmpty())
         lines_.push_back({answer, design::kAqua, 1.0, true});
     lines_.push_back({next, kQuiet, 0.8, false});
-    // A screen reader reads the band whole.
-    QStringList all;
-    for (const Line& l : lines_)
-        all << l.text;
-    setAccessibleName(spoken(all.join(QLatin1Char('\n'))));
-    fit();
+    showLines();
 }
 
-void ConsigneBand::showScore(const QString& score)
+void ConsigneBand::showScore(const QString& score, const QString& next)
 {
     score_ = true;
     lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
-    setAccessibleName(spoken(score));
-    fit();
+    if (!next.isEmpty())
+        lines_.push_back({next, kQuiet, 0.8, false});
+    showLines();
 }
 
 void ConsigneBand::resizeEvent(QResizeEvent* event)
@@ -54,6 +50,16 @@ void ConsigneBand::resizeEvent(QResizeEvent* event)
 
 // The panel sets the font for its scale; the lines then take the largest
 // size, down to the least, at which they fit the band.
+void ConsigneBand::showLines()
+{
+    // A screen reader reads the band whole.
+    QStringList all;
+    for (const Line& l : lines_)
+        all << l.text;
+    setAccessibleName(spoken(all.join(QLatin1Char('\n'))));
+    fit();
+}
+
 void ConsigneBand::fit()
 {
     setAlignment(score_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);

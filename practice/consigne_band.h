@@ -21,7 +21,8 @@ public:
     // and what to do next.
     void showQuestion(const QString& header, const QString& question, const QString& answer,
                       const QString& next);
-    void showScore(const QString& score);
+    // The score, large, and what comes next.
+    void showScore(const QString& score, const QString& next);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +35,8 @@ private:
         double size;
         bool bold;
     };
+    // Names the band with its lines and fits them.
+    void showLines();
     void fit();
 
     std::vector<Line> lines_;

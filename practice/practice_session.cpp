@@ -3,18 +3,18 @@
 
 #include "announcement.h"
 #include "consigne_band.h"
-#include "context_menu.h"
+#include "correction.h"
+#include "grouped_by_three.h"
 #include "menu_entry.h"
 #include "number_reading.h"
 #include "panel_layout.h"
+#include "practice_menu.h"
 #include "results_recorder.h"
 
 #include "compteur/groupes.h"
 
-#include <QActionGroup>
 #include <QDateTime>
-#include <QMenu>
-#include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -22,30 +22,6 @@ using compteur::Entrainement;
 using compteur::Exercice;
 
 namespace {
-
-// The pause before each move of a correction: the class sees the start
-// number come back, then the step, and the result within five seconds.
-constexpr int kCorrectionMilliseconds = 1200;
-
-struct ExerciceEntry {
-    Exercice exercice;
-    const char* name;
-    const char* caption;
-};
-constexpr ExerciceEntry kExercices[] = {
-    {Exercice::Ecrire, "ExerciceEcrire1", "Écrire en chiffres"},
-    {Exercice::Calculer, "ExerciceCalculer1", "Calculer"},
-    {Exercice::Chiffre, "ExerciceChiffre1", "Chiffre des, nombre de"},
-};
-
-const char* caption(Exercice exercice)
-{
-    for (const ExerciceEntry& e : kExercices) {
-        if (e.exercice == exercice)
-            return e.caption;
-    }
-    return "";
-}
 
 QString text(const std::string& utf8)
 {
@@ -58,20 +34,16 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
                                  Announcement* announcement, compteur::Counter& counter,
                                  std::function<void()> buttonsChanged)
     : QObject(window), layout_(layout), reading_(reading), announcement_(announcement), counter_(counter),
-      buttonsChanged_(std::move(buttonsChanged)), window_(window), correction_(new QTimer(this))
+      buttonsChanged_(std::move(buttonsChanged)), window_(window),
+      menu_(new PracticeMenu(window, menu, reading.settings(), [this](Exercice e) { start(e); }, [this] { stop(); })),
+      correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
-    correction_->setInterval(kCorrectionMilliseconds);
-    connect(correction_, &QTimer::timeout, this, [this] {
-        if (++correctionStep_ == 2) {
-            finishCorrection();
-            return;
-        }
-        const compteur::Question& q = serie_->question();
-        reading_.change([this, &q] { compteur::montrerFixe(counter_, q.nombre); }, NumberReading::Marks::None);
-        counter_.setMessageLine(compteur::verdict(false, q));
-    });
-    addMenu(window, menu);
+    // Backspace and Delete take back the last digit keyed, whoever has the cells.
+    QAction* effacer = addKeyedAction(window, "EffacerChiffre1", QString::fromUtf8("Effacer le dernier chiffre"),
+                                      Qt::Key_Backspace);
+    effacer->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)});
+    connect(effacer, &QAction::triggered, this, &PracticeSession::takeBack);
     // A question asked in words follows the class's spelling and region.
     connect(&reading_.settings(), &ReadingSettings::orthographeChanged, this, &PracticeSession::showBand);
     connect(&reading_.settings(), &ReadingSettings::regionChanged, this, &PracticeSession::showBand);
@@ -86,69 +58,34 @@ void PracticeSession::keepResults(std::function<ResultsStore*()> store,
     whoPractises_ = std::move(whoPractises);
 }
 
-void PracticeSession::addMenu(QWidget* window, ContextMenu& menu)
+void PracticeSession::holdWithChoices(QAction* entry)
 {
-    // Its key, shown beside it, opens it where the focus is.
-    QAction* open = addKeyedAction(window, "SEntrainer1", QString::fromUtf8("S'entraîner"), Qt::Key_T);
-    connect(open, &QAction::triggered, this, [window, &menu, open] {
-        menu.menu();
-        QWidget* at = window->focusWidget() ? window->focusWidget() : window;
-        open->menu<QMenu*>()->popup(at->mapToGlobal(at->rect().center()));
-    });
-    // Escape too, while the band is shown; else it leaves full screen.
-    ArreterExercice1 = addKeyedAction(window, "ArreterExercice1", QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);
-    connect(ArreterExercice1, &QAction::triggered, this, &PracticeSession::stop);
-    menu.addPart([this, open](QMenu* main) {
-        auto* practice = new QMenu(open->text(), main);
-        practice->setObjectName("SEntrainer1");
-        open->setMenu(practice);
-        main->addAction(open);
-        addChoices(practice);
-        practice->addAction(ArreterExercice1);
-    });
-    // The ranges say what they mean for the kind of numbers shown.
-    connect(&reading_.settings(), &ReadingSettings::decimauxChanged, this, &PracticeSession::showRanges);
-    showEntries();
-}
-
-void PracticeSession::addChoices(QMenu* practice)
-{
-    for (const ExerciceEntry& e : kExercices) {
-        QAction* entry = addMenuEntry(practice, e.name, QString::fromUtf8(e.caption));
-        connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start(exercice); });
-        choices_.push_back(entry);
-    }
-    practice->addSeparator();
-    auto* ranges = new QActionGroup(this);
-    ReadingSettings& settings = reading_.settings();
-    for (std::int64_t largest : kJusqua) {
-        const QByteArray name = "Jusqua" + QByteArray::number(largest);
-        QAction* range = addMenuEntry(practice, name.constData(), QString());
-        range->setCheckable(true);
-        range->setChecked(settings.jusqua() == largest);
-        ranges->addAction(range);
-        connect(range, &QAction::triggered, this, [&settings, largest] { settings.setJusqua(largest); });
-        choices_.push_back(range);
-        ranges_.push_back(range);
-    }
-    practice->addSeparator();
-    showRanges();
-    showEntries();
+    menu_->holdWithChoices(entry);
 }
 
 void PracticeSession::start(Exercice exercice)
 {
-    finishCorrection();
+    correction_->finish();
     const std::optional<QString> eleve = whoPractises_ ? whoPractises_() : QString();
     if (!eleve)
         return;
     eleve_ = *eleve;
+    QStringList heard;
+    begin(exercice, heard);
+    announcement_->announce(heard.join(QLatin1Char(' ')));
+}
+
+void PracticeSession::begin(Exercice exercice, QStringList& heard)
+{
+    exercice_ = exercice;
     const std::uint64_t seed = seed_ ? std::exchange(seed_, 0)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     std::vector<compteur::Question> questions =
         compteur::serie(exercice, reading_.settings().jusqua(), seed, counter_.decimaux());
-    // Practising from here: the other bands and the cells tell nothing.
+    // Practising from here: the other bands and the cells tell nothing, and
+    // a wrong answer's marks stay until the next question.
     reading_.setPractising(true);
+    reading_.holdMarks(true);
     reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
                     NumberReading::Marks::None);
     // The band is made for the first series.
@@ -158,60 +95,77 @@ void PracticeSession::start(Exercice exercice)
     }
     layout_.showBand(band_, true);
     if (recorder_) {
-        const bool decimaux = counter_.decimaux();
-        recorder_->begin(eleve_, QString::fromUtf8(caption(exercice)),
-                         text(compteur::plusGrandNombre(reading_.settings().jusqua(), decimaux)));
+        recorder_->begin(eleve_, PracticeMenu::caption(exercice),
+                         text(compteur::plusGrandNombre(reading_.settings().jusqua(), counter_.decimaux())));
     }
     notKept_.clear();
-    QStringList heard;
-    react(Entrainement::Evenement::Question, compteur::Button::Raz, heard);
+    react(Entrainement::Evenement::Question, heard);
     tellNotKept(heard);
-    announcement_->announce(heard.join(QLatin1Char(' ')));
+    // The step's box is no part of a question.
+    window_->update();
 }
 
 bool PracticeSession::press(compteur::Button button, QStringList& heard)
 {
     // The last answer's correction too ends before the counter is used.
-    if (serie_)
-        finishCorrection();
-    if (!running())
+    correction_->finish();
+    if (!serie_ || serie_->etape() == Entrainement::Etape::Arrete)
         return false;
     auto event = Entrainement::Evenement::Rien;
-    const std::string before = counter_.chiffres();
     reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
-    // A digit the cells dropped is not told.
-    if (event != Entrainement::Evenement::Rien || counter_.chiffres() != before)
-        react(event, button, heard);
-    else
-        showEntries();
+    react(event, heard);
     return true;
 }
 
-void PracticeSession::react(Entrainement::Evenement event, compteur::Button button, QStringList& heard)
+void PracticeSession::takeBack()
+{
+    correction_->finish();
+    const bool series = serie_ && serie_->etape() != Entrainement::Etape::Arrete;
+    bool taken = false;
+    reading_.change(
+        [this, series, &taken] {
+            taken = series ? serie_->effacer() == Entrainement::Evenement::Saisie : counter_.effacerDernierChiffre();
+        },
+        NumberReading::Marks::None);
+    if (!taken)
+        return;
+    showBand();
+    buttonsChanged_();
+    // Told what is left: the key itself the screen reader echoes.
+    const bool field = series && serie_->question().exercice == Exercice::Chiffre;
+    const QString left = field ? text(serie_->reponseAffichee()) : groupedByThree(text(counter_.chiffres()));
+    announcement_->announce(left.isEmpty() ? QStringLiteral("Aucun nombre affiché") : left);
+}
+
+void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
 {
     const ReadingSettings& s = reading_.settings();
-    const bool digit = compteur::isDigitButton(button);
-    const QString keyed = QChar::fromLatin1(compteur::digitOf(button));
     switch (event) {
-    case Entrainement::Evenement::Question:
+    case Entrainement::Evenement::Question: {
         if (recorder_)
             recorder_->questionShown();
+        reading_.markCells({});
         showBand();
-        heard << text(serie_->entete()) + QStringLiteral(". ")
-                     + text(compteur::consigne(serie_->question(), s.orthographe(), s.region()));
+        QString header = text(serie_->entete());
+        if (!serie_->scoreEnCours().empty())
+            header += QStringLiteral(", ") + text(serie_->scoreEnCours());
+        heard << header + QStringLiteral(". ")
+                     + text(compteur::consigneAnnoncee(serie_->question(), s.orthographe(), s.region()));
         say(compteur::consigneParlee(serie_->question(), s.orthographe(), s.region()));
         break;
+    }
     case Entrainement::Evenement::Saisie:
+        // A screen reader echoes the key typed: nothing more to tell.
         showBand();
-        heard << (digit ? keyed : text(serie_->reponseAffichee()));
         break;
     case Entrainement::Evenement::Verdict:
     case Entrainement::Evenement::Score:
         judged(heard);
         break;
+    case Entrainement::Evenement::NouvelleSerie:
+        begin(exercice_, heard);
+        return;
     case Entrainement::Evenement::Rien:
-        if (digit)
-            heard << keyed;
         break;
     }
     showEntries();
@@ -224,7 +178,7 @@ void PracticeSession::judged(QStringList& heard)
     const bool right = serie_->derniereJuste();
     const ReadingSettings& s = reading_.settings();
     QString told = text(compteur::verdict(right, q));
-    std::string spoken = compteur::verdictParle(right, q, s.orthographe(), s.region());
+    std::string spoken = compteur::verdictParle(right, q);
     if (recorder_) {
         recorder_->answered(text(compteur::consigne(q, s.orthographe(), s.region())),
                             text(compteur::reponseEcrite(q, serie_->derniereReponse())),
@@ -234,10 +188,8 @@ void PracticeSession::judged(QStringList& heard)
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)
                                : compteur::colonnesFausses(serie_->derniereReponse(), q.reponse));
-        if (q.exercice == Exercice::Calculer) {
-            correctionStep_ = 0;
-            correction_->start();
-        }
+        if (q.exercice == Exercice::Calculer)
+            correction_->start(q);
     }
     if (serie_->etape() == Entrainement::Etape::Score) {
         endSeries();
@@ -245,8 +197,12 @@ void PracticeSession::judged(QStringList& heard)
         spoken.append(" ").append(serie_->bilan());
     } else {
         showBand();
-        told += QLatin1Char(' ') + text(serie_->suite());
     }
+    // What comes next: the next question, or after the score a new series
+    // or the counter, which the voice says only then.
+    told += QLatin1Char(' ') + text(serie_->suite());
+    if (serie_->etape() == Entrainement::Etape::Score)
+        spoken.append(" ").append(serie_->suite());
     heard << told;
     say(spoken);
     tellNotKept(heard);
@@ -264,37 +220,17 @@ void PracticeSession::tellNotKept(QStringList& heard)
     showBand();
 }
 
-// Ends a correction at once, on the result, as its timer would.
-void PracticeSession::finishCorrection()
+// The correction ended on the result.
+void PracticeSession::corrected()
 {
-    if (!correction_->isActive())
-        return;
-    correction_->stop();
-    const compteur::Question& q = serie_->question();
-    if (correctionStep_ == 0)
-        reading_.change([this, &q] { compteur::montrerFixe(counter_, q.nombre); }, NumberReading::Marks::None);
-    // The step's column, for this one step; then the class's step again.
-    const int column = static_cast<int>(std::to_string(q.pas > 0 ? q.pas : -q.pas).size());
-    reading_.change(
-        [this, &q, column] {
-            const int chosen = counter_.colonnePas();
-            counter_.setColonnePas(column);
-            if (q.pas > 0)
-                counter_.AjouterPasSP();
-            else
-                counter_.RetrancherPasSP();
-            counter_.setColonnePas(chosen);
-        },
-        NumberReading::Marks::Correction);
-    // The verdict stays on the message line under the correction.
-    counter_.setMessageLine(compteur::verdict(false, q));
     buttonsChanged_();
+    showEntries();
     announcement_->announce(text(compteur::ecritureDecimale(counter_.nombreDecimal())));
 }
 
 void PracticeSession::stop()
 {
-    finishCorrection();
+    correction_->finish();
     if (running()) {
         serie_->arreter();
         endSeries();
@@ -304,11 +240,16 @@ void PracticeSession::stop()
     }
     serie_.reset();
     reading_.frameCell(0);
-    layout_.showBand(band_, false);
+    reading_.holdMarks(false);
+    if (band_)
+        layout_.showBand(band_, false);
     showEntries();
+    // The score held the panel; the step's box comes back.
+    buttonsChanged_();
+    window_->update();
 }
 
-// The series over: the counter is the class's again, the score stays.
+// The series over: the counter's bands and descriptions are back, the score stays.
 void PracticeSession::endSeries()
 {
     if (recorder_)
@@ -326,18 +267,24 @@ std::optional<bool> PracticeSession::imposed(compteur::Button button) const
 
 void PracticeSession::showBand()
 {
-    const bool asksAColumn = running() && serie_->question().exercice == Exercice::Chiffre;
-    reading_.frameCell(asksAColumn ? serie_->question().colonne : 0);
+    // The column asked about is framed with a wrong answer's correction:
+    // while the question waits, the frame would point at the answer.
+    const bool corrected = serie_ && serie_->repondues() == serie_->numero() && !serie_->derniereJuste()
+                           && serie_->question().exercice == Exercice::Chiffre
+                           && serie_->etape() != Entrainement::Etape::Arrete;
+    reading_.frameCell(corrected ? serie_->question().colonne : 0);
     if (!serie_)
         return;
     if (!serie_->enCours()) {
-        band_->showScore(text(serie_->bilan()));
+        band_->showScore(text(serie_->bilan()), text(serie_->suite()));
         return;
     }
     const ReadingSettings& s = reading_.settings();
     QString header = text(serie_->entete());
     if (!eleve_.isEmpty())
         header = eleve_ + QString::fromUtf8(" — ") + header;
+    if (!serie_->scoreEnCours().empty())
+        header += QString::fromUtf8(" — ") + text(serie_->scoreEnCours());
     if (!notKept_.isEmpty())
         header += QString::fromUtf8(" — résultats non gardés");
     band_->showQuestion(header,
@@ -345,18 +292,11 @@ void PracticeSession::showBand()
                         text(serie_->reponseAffichee()), text(serie_->suite()));
 }
 
-void PracticeSession::showRanges()
-{
-    for (std::size_t i = 0; i < ranges_.size(); ++i)
-        ranges_[i]->setText(text(compteur::jusqua(kJusqua[i], reading_.settings().decimaux())));
-}
-
-// While a series runs, only "Arrêter l'exercice" can be chosen.
+// While a series or its last correction runs, only "Arrêter l'exercice"
+// can be chosen.
 void PracticeSession::showEntries()
 {
-    for (QAction* choice : choices_)
-        choice->setEnabled(!running());
-    ArreterExercice1->setEnabled(serie_ != nullptr);
+    menu_->showEntries(running() || correction_->running(), serie_ != nullptr);
 }
 
 void PracticeSession::say(const std::string& utf8)

@@ -3,8 +3,8 @@
 // questions (compteur::Entrainement), shown in the first band under the
 // cells, announced and said aloud; a wrong sum is corrected on the counter,
 // step by step. While a series runs, the counting buttons are off and
-// nothing on the panel gives the answer away; at its end the score stays in
-// the band until the next series or "Arrêter l'exercice".
+// nothing on the panel gives the answer away; at its end the score holds
+// the band until Enter starts the same series again or Escape stops.
 #pragma once
 
 #include "compteur/buttons.h"
@@ -13,21 +13,19 @@
 #include <QObject>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class Announcement;
 class ConsigneBand;
 class ContextMenu;
+class Correction;
 class NumberReading;
 class PanelLayout;
+class PracticeMenu;
 class QAction;
-class QMenu;
-class QTimer;
 class ResultsRecorder;
 class ResultsStore;
 class QWidget;
@@ -43,6 +41,8 @@ public:
 
     // A series holds the panel: a question or its verdict is shown.
     bool running() const { return serie_ && serie_->enCours(); }
+    // The band shows a series, its score or its partial score.
+    bool shown() const { return serie_ != nullptr; }
     // The next series is drawn from `seed` instead of the clock.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
@@ -51,6 +51,8 @@ public:
     bool press(compteur::Button button, QStringList& heard);
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
+    // `entry` is greyed while a series or its last correction runs.
+    void holdWithChoices(QAction* entry);
 
     // Each series is kept in `store` (null when results cannot be kept), for
     // the pupil `whoPractises` names (empty for none); a series starts only
@@ -62,18 +64,17 @@ public:
     void stop();
 
 private:
-    void addMenu(QWidget* window, ContextMenu& menu);
-    void addChoices(QMenu* practice);
+    // A series of `exercice` for the pupil `eleve_`.
+    void begin(compteur::Exercice exercice, QStringList& heard);
+    // Backspace and Delete: the answer's last digit, or the counter's.
+    void takeBack();
     void showBand();
     void showEntries();
-    void showRanges();
     // Reacts to what the series did, the press already made.
-    void react(compteur::Entrainement::Evenement event, compteur::Button button, QStringList& heard);
+    void react(compteur::Entrainement::Evenement event, QStringList& heard);
     void judged(QStringList& heard);
     void tellNotKept(QStringList& heard);
-    // Ends a wrong sum's correction (the start number again, then the step
-    // with its marks) at once, on the result.
-    void finishCorrection();
+    void corrected();
     void endSeries();
     void say(const std::string& utf8);
 
@@ -83,16 +84,12 @@ private:
     compteur::Counter& counter_;
     std::function<void()> buttonsChanged_;
     QWidget* window_;
+    PracticeMenu* menu_;
+    Correction* correction_;
     // Made for the first series.
     ConsigneBand* band_ = nullptr;
-    // The exercises and ranges, made with the menu.
-    std::vector<QAction*> choices_;
-    // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
-    std::vector<QAction*> ranges_;
-    QAction* ArreterExercice1 = nullptr;
-    QTimer* correction_;
-    int correctionStep_ = 0;
     std::unique_ptr<compteur::Entrainement> serie_;
+    compteur::Exercice exercice_ = compteur::Exercice::Ecrire;
     std::unique_ptr<ResultsRecorder> recorder_;
     std::function<std::optional<QString>()> whoPractises_;
     // Who practises, empty for "Sans nom"; and, once, that nothing is kept.

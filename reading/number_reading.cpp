@@ -247,6 +247,11 @@ void NumberReading::markCells(std::vector<int> positions)
     marks_->mark(std::move(positions));
 }
 
+void NumberReading::holdMarks(bool held)
+{
+    marks_->setHeld(held);
+}
+
 void NumberReading::frameCell(int position)
 {
     marks_->frame(position);

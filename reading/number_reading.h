@@ -63,6 +63,8 @@ public:
     void setPractising(bool on);
     // Marks `positions` as a step does, practising or not.
     void markCells(std::vector<int> positions);
+    // While held, the marks stay until the next ones: a pupil's wrong cells.
+    void holdMarks(bool held);
     // Frames the cell at `position` (0 for none): the column a question asks about.
     void frameCell(int position);
     // Says `text` in the region's voice, where reading aloud works, unless

@@ -17,7 +17,7 @@ namespace msg = messages;
 
 // Events by the buttons' accelerator keys: e Raz ("&Entrer un nombre"),
 // 0-9 the digit keys, v Valider, s Suivant, a Ajouter, p Precedent,
-// r Retrancher, ',' the comma.
+// r Retrancher, ',' the comma; b takes back the last key (Backspace).
 Button buttonFor(char key)
 {
     switch (key) {
@@ -41,7 +41,10 @@ void run(MemoryCounter& counter, const std::string& keys)
 {
     for (char key : keys) {
         const std::size_t before = counter.popups.size();
-        press(counter, buttonFor(key));
+        if (key == 'b')
+            counter.effacerDernierChiffre();
+        else
+            press(counter, buttonFor(key));
         ASSERT_LE(counter.popups.size(), before + 1) << "after key " << key;
         if (counter.popups.size() > before) {
             EXPECT_EQ(counter.popups.back().enabled, counter.enabled)
@@ -127,6 +130,15 @@ const Case kEntry[] = {
     {"e12ve",         "",          msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12e3",         "3",         msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12vee",        "",          msg::EntrerEtValider,    0, kKeying,    {}},
+    // Backspace takes back the last digit while keying, and nothing once
+    // the number is fixed, by Valider or by a tenth digit.
+    {"e123b",         "12",        msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e12bb",         "",          msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e1bb5",         "5",         msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e907b",         "90",        msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e123456789b4",  "123456784", msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e12vb",         "12",        "",                      1, kFixed,     {}},
+    {"e1234567890b",  "123456789", msg::EntrerEtValider,    1, kKeying,    {}},
     // Before any Raz the digit keys and Valider act as their flags would not let them.
     {"5",             "5",         "",                      0, kAtStart,   {}},
 };
@@ -403,6 +415,14 @@ const DecimalKeying kDecimalKeying[] = {
     {"e,00v",      "0,00",    1, false, true},
     // Validated: the comma is off and does nothing.
     {"e5v,",       "5",       1, false, true},
+    // Backspace: the last digit after the comma, then the comma, then the
+    // whole digits; the comma's key is on again once it is taken back.
+    {"e45,23b",    "45,2",    0, false, false},
+    {"e45,2bb",    "45",      0, true,  false},
+    {"e45,2bb7",   "457",     0, true,  false},
+    {"e45,2bbb,3", "4,3",     0, false, false},
+    {"e,5bb",      "0",       0, true,  false},
+    {"e45,2vb",    "45,2",    1, false, true},
     {"e5v,e",      "",        0, true,  false},
 };
 // clang-format on

@@ -22,7 +22,7 @@ private slots:
     void stepIsKeptOnlyWhereItExists();
     void readingsAndDecomposition_data();
     void readingsAndDecomposition();
-    void modeIsKeptAndEndsASeries();
+    void modeIsKeptAndHeldUnderASeries();
 
 private:
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
@@ -113,7 +113,8 @@ void DecimalTest::commaKeyFollowsTheKeying()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
     QCOMPARE(shown(), QString("4"));
     QVERIFY(!button("virgule")->isEnabled());
-    QCOMPARE(announced(), QString("virgule"));
+    // The key is the screen reader's own echo: nothing more is announced.
+    QCOMPARE(announced(), QString::fromUtf8("Nombres décimaux"));
     type("5");
     QCOMPARE(shown(), QString("4,5"));
     QCOMPARE(label("Dizaines")->accessibleName(), QString::fromUtf8("centièmes"));
@@ -129,7 +130,7 @@ void DecimalTest::commaKeyFollowsTheKeying()
     type("e2");
     type(",");
     QCOMPARE(shown(), QString("2"));
-    QCOMPARE(announced(), QString("2"));
+    QCOMPARE(announced(), QString("Nombres entiers"));
 }
 
 void DecimalTest::stepsBelowOne_data()
@@ -243,12 +244,19 @@ void DecimalTest::readingsAndDecomposition()
     QVERIFY(forme != "DecompositionFractions1" || action("DecompositionAdditive1")->isChecked());
 }
 
-void DecimalTest::modeIsKeptAndEndsASeries()
+void DecimalTest::modeIsKeptAndHeldUnderASeries()
 {
     action("ExerciceEcrire1")->trigger();
     QVERIFY(!button("Suivant")->isEnabled());
+    // The kind of numbers stays put under a series: one slip onto N does nothing.
+    QVERIFY(!action("NombresDecimaux1")->isEnabled());
     decimal();
-    // The series of whole numbers ends, told in its band; the counter is free.
+    QVERIFY(!action("NombresDecimaux1")->isChecked());
+    QVERIFY(label("consigne")->accessibleName().startsWith("Question 1 sur 10\n"));
+    // Stopped, the series' band tells it; the mode changes, the counter is free.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(action("NombresDecimaux1")->isEnabled());
+    decimal();
     QCOMPARE(label("consigne")->accessibleName(), QString::fromUtf8("Exercice arrêté."));
     type("e3,5v");
     QCOMPARE(shown(), QString("3,5"));

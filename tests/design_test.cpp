@@ -347,17 +347,18 @@ void DesignTest::screenReaderHearsEachStep_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("heard");
     const QString start = QStringLiteral("Entrer et valider le nombre !");
-    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start, "1", "2"};
+    // The digits keyed are the screen reader's own echo.
+    QTest::newRow("new number") << QStringList{"Raz", "un", "deux"} << QStringList{start};
     QTest::newRow("validated") << QStringList{"Raz", "sept", "un", "deux", "zero", "Valider"}
-                               << QStringList{start, "7", "1", "2", "0", "7 120"};
+                               << QStringList{start, "7 120"};
     QTest::newRow("validated empty")
         << QStringList{"Raz", "Valider"}
         << QStringList{start, QString::fromUtf8("Aucun nombre affiché. Entrer un nombre !")};
     QTest::newRow("steps") << QStringList{"Raz", "neuf", "Valider", "Suivant", "Retrancher", "Retrancher"}
-                           << QStringList{start, "9", "9", "10", "9", "8"};
+                           << QStringList{start, "9", "10", "9", "8"};
     // A refusal is its pop-up's to say; the number has not changed.
     QTest::newRow("refused") << QStringList{"Raz", "zero", "Valider", "Precedent"}
-                             << QStringList{start, "0", "0"};
+                             << QStringList{start, "0"};
 }
 
 // What a screen reader says after each press, once a press at the most.

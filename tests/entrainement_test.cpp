@@ -26,13 +26,15 @@ std::vector<Question> deuxQuestions(Exercice exercice)
     return {{exercice, 47489, 0, 3, false, 474}, {exercice, 405, 0, 2, true, 0}};
 }
 
-// 'e' Entrer un nombre, digits, ',' the comma, 'v' Valider, 'a' Ajouter,
-// 'x' stopped.
+// 'e' Entrer un nombre, digits, ',' the comma, 'v' Valider (Enter), 'a'
+// Ajouter, 'b' Backspace, 'x' stopped.
 void taper(Entrainement& serie, const std::string& touches)
 {
     for (char t : touches) {
         if (t == 'x')
             serie.arreter();
+        else if (t == 'b')
+            serie.effacer();
         else if (t == ',')
             serie.appuyer(Button::virgule);
         else if (t == 'e')
@@ -66,11 +68,24 @@ const Cas kCas[] = {
     {"E after a verdict", Exercice::Calculer, "39995ve", Etape::Reponse, 2, 1, 1, "1999", "", "", ""},
     {"a digit after a verdict", Exercice::Calculer, "39995v7", Etape::Verdict, 1, 1, 1, "39995", "Bravo !", "", ""},
     {"the score", Exercice::Calculer, "39995ve2001v", Etape::Score, 2, 1, 2, "2001",
-     "Non : la réponse est 2 000.", "", "Score : 1 bonne réponse sur 2."},
-    {"E after the score", Exercice::Calculer, "39995ve2000ve", Etape::Score, 2, 2, 2, "",
-     "Entrer et valider le nombre !", "", "Score : 2 bonnes réponses sur 2."},
-    {"counting after the score", Exercice::Calculer, "39995ve2000va", Etape::Score, 2, 2, 2, "2001", "Bravo !", "",
-     "Score : 2 bonnes réponses sur 2."},
+     "Non : la réponse est 2 000.", "", "Série terminée : 1 bonne réponse sur 2."},
+    {"Enter after a verdict", Exercice::Calculer, "39995vv", Etape::Reponse, 2, 1, 1, "1999", "", "", ""},
+    // The score holds the panel: E and Enter ask the window for a new series.
+    {"E after the score", Exercice::Calculer, "39995ve2000ve", Etape::Score, 2, 2, 2, "2000", "Bravo !", "",
+     "Série terminée : 2 bonnes réponses sur 2."},
+    {"digits and counting after the score", Exercice::Calculer, "39995ve2000v5ab", Etape::Score, 2, 2, 2, "2000",
+     "Bravo !", "", "Série terminée : 2 bonnes réponses sur 2."},
+    {"Backspace in the cells", Exercice::Calculer, "39994b5v", Etape::Verdict, 1, 1, 1, "39995", "Bravo !", "", ""},
+    {"Backspace to the empty cells", Exercice::Calculer, "12bb39995v", Etape::Verdict, 1, 1, 1, "39995", "Bravo !",
+     "", ""},
+    {"Backspace keeps the question's number", Exercice::Calculer, "b", Etape::Reponse, 1, 0, 0, "40005", "", "", ""},
+    {"Backspace after a verdict", Exercice::Calculer, "39995vb", Etape::Verdict, 1, 1, 1, "39995", "Bravo !", "", ""},
+    {"Backspace in the answer field", Exercice::Chiffre, "475b4v", Etape::Verdict, 1, 1, 1, "47489", "Bravo !", "474",
+     ""},
+    {"Backspace on an empty field", Exercice::Chiffre, "bb474v", Etape::Verdict, 1, 1, 1, "47489", "Bravo !", "474",
+     ""},
+    {"Backspace once stopped is the counter's", Exercice::Calculer, "xe12b", Etape::Arrete, 1, 0, 0, "1",
+     "Entrer et valider le nombre !", "", "Exercice arrêté."},
     {"stopped", Exercice::Calculer, "39995vx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
     {"stopped before any answer", Exercice::Calculer, "x", Etape::Arrete, 1, 0, 0, "40005", "", "", "Exercice arrêté."},
@@ -88,7 +103,7 @@ const Cas kCas[] = {
     {"an empty answer refused", Exercice::Chiffre, "v", Etape::Reponse, 1, 0, 0, "47489", "Entrer un nombre !", "", ""},
     {"nine digits at most", Exercice::Chiffre, "1234567890", Etape::Reponse, 1, 0, 0, "47489", "", "123456789", ""},
     {"a zero answer", Exercice::Chiffre, "474ve0v", Etape::Score, 2, 2, 2, "405", "Bravo !", "0",
-     "Score : 2 bonnes réponses sur 2."},
+     "Série terminée : 2 bonnes réponses sur 2."},
 };
 
 void PrintTo(const Cas& c, std::ostream* os)
@@ -150,8 +165,11 @@ const Cas kCasDecimaux[] = {
     {"a zero after is the same number", Exercice::Ecrire, "45,20v", Etape::Verdict, 1, 1, 1, "45,20", "Bravo !", "", ""},
     {"wrong", Exercice::Ecrire, "45,02v", Etape::Verdict, 1, 0, 1, "45,02", "Non : la réponse est 45,2.", "", ""},
     {"no comma", Exercice::Ecrire, "452v", Etape::Verdict, 1, 0, 1, "452", "Non : la réponse est 45,2.", "", ""},
+    {"Backspace after the comma", Exercice::Ecrire, "45,3b2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "", ""},
+    {"Backspace takes the comma back", Exercice::Ecrire, "45,b,2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "",
+     ""},
     {"the comma first", Exercice::Ecrire, "45,2ve,005v", Etape::Score, 2, 2, 2, "0,005", "Bravo !", "",
-     "Score : 2 bonnes réponses sur 2."},
+     "Série terminée : 2 bonnes réponses sur 2."},
     {"the comma after a refusal", Exercice::Ecrire, "v,2v", Etape::Verdict, 1, 0, 1, "0,2", "Non : la réponse est 45,2.",
      "", ""},
     {"the number asked about", Exercice::Calculer, "", Etape::Reponse, 1, 0, 0, "3,99", "", "", ""},
@@ -161,14 +179,14 @@ const Cas kCasDecimaux[] = {
      "Non : la réponse est 4.", "", ""},
     {"counting does nothing", Exercice::Calculer, "a", Etape::Reponse, 1, 0, 0, "3,99", "", "", ""},
     {"borrowed across the comma", Exercice::Calculer, "4ve4,999v", Etape::Score, 2, 2, 2, "4,999", "Bravo !", "",
-     "Score : 2 bonnes réponses sur 2."},
+     "Série terminée : 2 bonnes réponses sur 2."},
     {"the number stays in the cells", Exercice::Chiffre, "452v", Etape::Verdict, 1, 1, 1, "45,23", "Bravo !", "452", ""},
     {"the field takes no comma", Exercice::Chiffre, "45,2v", Etape::Verdict, 1, 1, 1, "45,23", "Bravo !", "452", ""},
     {"the comma does not validate", Exercice::Chiffre, "4,", Etape::Reponse, 1, 0, 0, "45,23", "", "4", ""},
     {"a wrong number of tenths", Exercice::Chiffre, "45v", Etape::Verdict, 1, 0, 1, "45,23",
      "Non : la réponse est 452.", "45", ""},
     {"the digit of the tenths", Exercice::Chiffre, "452ve0v", Etape::Score, 2, 2, 2, "7,05", "Bravo !", "0",
-     "Score : 2 bonnes réponses sur 2."},
+     "Série terminée : 2 bonnes réponses sur 2."},
 };
 
 class DecimauxTest : public ::testing::TestWithParam<Cas> {};
@@ -202,7 +220,7 @@ TEST(Entrainement, ShowsTheNumberFixed)
 
 // The comma is on while an answer in the cells waits for it: the counter's
 // own once keying, held on over the question's number; off in the answer
-// field, after a verdict, and for whole numbers.
+// field, after a verdict and the score, and for whole numbers.
 TEST(Entrainement, HoldsTheComma)
 {
     MemoryCounter compteur;
@@ -224,8 +242,11 @@ TEST(Entrainement, HoldsTheComma)
 
     Entrainement chiffre(compteur, deuxQuestionsDecimales(Exercice::Chiffre));
     EXPECT_EQ(chiffre.etatImpose(Button::virgule), false);
+    // The score holds the panel, the comma with it.
     taper(chiffre, "452ve0v");
-    EXPECT_EQ(chiffre.etatImpose(Button::virgule), std::nullopt);
+    EXPECT_EQ(chiffre.etatImpose(Button::virgule), false);
+    chiffre.arreter();
+    EXPECT_EQ(chiffre.etatImpose(Button::virgule), false);
 
     MemoryCounter entiers;
     Entrainement calculerEntiers(entiers, deuxQuestions(Exercice::Calculer));
@@ -265,7 +286,7 @@ TEST(Entrainement, WorksThroughDecimalSeries)
                     EXPECT_EQ(compteur.messageLine, verdict(!faux, q));
                     taper(serie, "e");
                 }
-                EXPECT_EQ(serie.bilan(), insecables("Score : 9 bonnes réponses sur 10."));
+                EXPECT_EQ(serie.bilan(), insecables("Série terminée : 9 bonnes réponses sur 10."));
             }
         }
     }
@@ -283,12 +304,19 @@ TEST(Entrainement, HoldsTheButtonsItNeeds)
     EXPECT_EQ(chiffre.etatImpose(Button::Raz), std::nullopt);
     taper(chiffre, "4v");
     EXPECT_EQ(chiffre.etatImpose(Button::cinq), false);
-    EXPECT_EQ(chiffre.etatImpose(Button::Valider), false);
+    EXPECT_EQ(chiffre.etatImpose(Button::Valider), true);
     EXPECT_EQ(chiffre.etatImpose(Button::Suivant), false);
+    // After a verdict, Valider goes on.
     taper(chiffre, "e0v");
     EXPECT_EQ(chiffre.etape(), Etape::Score);
-    for (const ButtonInfo& b : kButtons)
-        EXPECT_EQ(chiffre.etatImpose(b.button), std::nullopt);
+    // The score: Valider and "Entrer un nombre" alone, for a new series.
+    for (const ButtonInfo& b : kButtons) {
+        const std::optional<bool> expected =
+            b.button == Button::Raz ? std::nullopt : std::optional<bool>(b.button == Button::Valider);
+        EXPECT_EQ(chiffre.etatImpose(b.button), expected) << b.name;
+    }
+    chiffre.arreter();
+    EXPECT_EQ(chiffre.etape(), Etape::Score);
 
     Entrainement calculer(compteur, deuxQuestions(Exercice::Calculer));
     EXPECT_EQ(calculer.etatImpose(Button::zero), true);
@@ -306,14 +334,27 @@ TEST(Entrainement, TellsWhatComesNext)
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
     EXPECT_EQ(serie.appuyer(Button::quatre), Entrainement::Evenement::Saisie);
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : 4"));
+    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Saisie);
+    EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
+    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Rien);
+    EXPECT_EQ(serie.scoreEnCours(), "");
+    serie.appuyer(Button::quatre);
+    serie.appuyer(Button::sept);
+    serie.appuyer(Button::quatre);
     EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Verdict);
-    EXPECT_EQ(serie.suite(), insecables("Entrer un nombre : question suivante."));
-    EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::Question);
+    EXPECT_EQ(serie.suite(), insecables("Entrée : question suivante."));
+    EXPECT_EQ(serie.scoreEnCours(), "1 bonne réponse");
+    EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Question);
     EXPECT_EQ(serie.entete(), "Question 2 sur 2");
     serie.appuyer(Button::zero);
     EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Score);
-    EXPECT_EQ(serie.suite(), "");
+    EXPECT_EQ(serie.scoreEnCours(), "2 bonnes réponses");
+    EXPECT_EQ(serie.bilan(), insecables("Série terminée : 2 bonnes réponses sur 2."));
+    EXPECT_EQ(serie.suite(), insecables("Entrée : une nouvelle série. Échap : revenir au compteur."));
     EXPECT_EQ(serie.reponseAffichee(), "");
+    EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::NouvelleSerie);
+    EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::NouvelleSerie);
+    EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
 }
 
 } // namespace

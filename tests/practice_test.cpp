@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVariantAnimation>
 #include <QtTest>
 
 using compteur::Exercice;
@@ -98,15 +99,21 @@ void PracticeTest::wholeSeries()
     const std::vector<compteur::Question> questions = compteur::serie(Exercice(exercice), 999'999, seed);
     start(qPrintable(entry), seed);
     QLabel* consigne = label("consigne");
-    const QString score = QString::fromUtf8("Score : 5 bonnes réponses sur 10.");
+    const QString score = QString::fromUtf8("Série terminée : 5 bonnes réponses sur 10.");
+    const QString again = QString::fromUtf8("Entrée : une nouvelle série. Échap : revenir au compteur.");
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const compteur::Question& q = questions[i];
+        // The running score, once an answer is judged.
+        const int rightSoFar = static_cast<int>(i + 1) / 2;
+        const QString sofar = i == 0 ? QString() : text(compteur::bonnesReponses(rightSoFar));
         const QString header = QString("Question %1 sur 10").arg(i + 1);
         const QString asked = told(text(compteur::consigne(q, R, FR)));
         QVERIFY(consigne->isVisible());
-        QVERIFY2(band().startsWith(header + "\n" + asked + "\n"), qPrintable(band()));
+        const QString shownHeader = sofar.isEmpty() ? header : header + QString::fromUtf8(" — ") + sofar;
+        QVERIFY2(band().startsWith(shownHeader + "\n" + asked + "\n"), qPrintable(band()));
         QVERIFY(band().endsWith(QString::fromUtf8("Écris ta réponse, puis Valider.")));
-        QCOMPARE(announced(), header + ". " + asked);
+        QCOMPARE(announced(), (sofar.isEmpty() ? header : header + ", " + sofar) + ". "
+                                  + told(text(compteur::consigneAnnoncee(q, R, FR))));
         // The number the question is about, fixed in the cells, or none.
         QCOMPARE(shown(), q.exercice == Exercice::Ecrire ? QString() : QString::number(q.nombre));
         QVERIFY(countingOff());
@@ -120,7 +127,8 @@ void PracticeTest::wholeSeries()
         }
         const QString verdict = text(compteur::verdict(right, q.reponse));
         QCOMPARE(message(), verdict);
-        const QString next = i + 1 < questions.size() ? QString("Entrer un nombre : question suivante.") : score;
+        const QString next = i + 1 < questions.size() ? QString::fromUtf8("Entrée : question suivante.")
+                                                      : score + " " + again;
         QCOMPARE(announced(), told(verdict) + " " + next);
         if (q.exercice == Exercice::Chiffre && i + 1 < questions.size()) {
             // The answer in its field, the number still in the cells.
@@ -135,31 +143,28 @@ void PracticeTest::wholeSeries()
             QCOMPARE(announced(), told(text(compteur::groupeParTrois(q.reponse))));
         }
         if (i + 1 < questions.size()) {
-            QVERIFY(band().endsWith("Entrer un nombre : question suivante."));
+            QVERIFY(band().endsWith(QString::fromUtf8("Entrée : question suivante.")));
             QVERIFY(countingOff());
             QVERIFY(!button("cinq")->isEnabled());
             type("e");
         }
     }
-    // The score has the band to itself, and the counter is the class's again.
-    QCOMPARE(band(), score);
+    // The score has the band to itself, with what comes next, and holds
+    // the panel: no eleventh question to key.
+    QCOMPARE(band(), score + "\n" + again);
     QVERIFY(consigne->isVisible());
     QVERIFY(!session()->running());
-    QVERIFY(button("Ajouter")->isEnabled());
+    QVERIFY(countingOff());
+    QVERIFY(!button("cinq")->isEnabled());
     QVERIFY(!message().contains("sur 10"));
-    // "Entrer un nombre" is the counter's, a correction ended first; the
-    // score stays.
-    type("e");
+    // Escape puts it away, a correction ended first; the counter is the
+    // class's again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     for (QTimer* timer : session()->findChildren<QTimer*>())
         QVERIFY(!timer->isActive());
-    QCOMPARE(shown(), QString());
-    QCOMPARE(band(), score);
-    type("12\n+");
-    QCOMPARE(shown(), QString("13"));
-    QCOMPARE(band(), score);
-    // Escape puts it away.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!consigne->isVisible());
+    type("e12\n+");
+    QCOMPARE(shown(), QString("13"));
 }
 
 void PracticeTest::emptyAnswerIsRefused()
@@ -173,9 +178,10 @@ void PracticeTest::emptyAnswerIsRefused()
     type("4e");
     QCOMPARE(band(), asked);
     QVERIFY(session()->running());
-    // Each digit is told as it is keyed; a tenth, dropped, is not.
+    // The digits keyed are the screen reader's own echo; a tenth is dropped.
+    const QString before = announced();
     type("1234567890");
-    QCOMPARE(announced(), QString("9"));
+    QCOMPARE(announced(), before);
     QVERIFY(band().contains(QString::fromUtf8("Ta réponse : 123456789\n")));
 }
 
@@ -282,9 +288,10 @@ void PracticeTest::correctionIsReadAndDescribed()
     QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.reponse, R, FR)));
 }
 
-// The column asked about is framed; a wrong "nombre de centaines" marks
-// every cell from the leftmost to the hundreds: the answer shows itself in
-// the number.
+// While the question waits, no frame points at the column asked about; a
+// wrong "nombre de centaines" frames it and marks every cell from the
+// leftmost to the hundreds, until the next question: the answer shows
+// itself in the number.
 void PracticeTest::numberOfUnitsMarkedInTheNumber()
 {
     const std::uint64_t seed = seedWhere(Exercice::Chiffre, [](const compteur::Question& q) {
@@ -297,15 +304,27 @@ void PracticeTest::numberOfUnitsMarkedInTheNumber()
     for (int p = 1; p <= 9; ++p) {
         const QRect r = label(kCellNames[p - 1])->geometry();
         const QPoint frame(r.left() - r.height() / 8, r.center().y());
-        QCOMPARE(asked.pixelColor(frame * asked.devicePixelRatio()) != navy, p == q.colonne);
+        QCOMPARE(asked.pixelColor(frame * asked.devicePixelRatio()), navy);
     }
     type(QString::number(q.reponse + 1) + "\n");
+    // The marks hold: no fade runs.
+    QVERIFY(window->findChild<QVariantAnimation*>("marquePas")->state() != QAbstractAnimation::Running);
     const QImage image = window->grab().toImage();
     const int digits = static_cast<int>(std::to_string(q.nombre).size());
     for (int p = 1; p <= 9; ++p) {
         const QRect r = label(kCellNames[p - 1])->geometry();
         const QColor ground = image.pixelColor(QPointF(r.left() - 1, r.center().y()).toPoint() * image.devicePixelRatio());
         QCOMPARE(ground != navy, p >= q.colonne && p <= digits);
+        const QPoint frame(r.left() - r.height() / 8, r.center().y());
+        QCOMPARE(image.pixelColor(frame * image.devicePixelRatio()) != navy, p >= q.colonne && p <= digits);
+    }
+    // The next question: neither marks nor frame.
+    type("\n");
+    const QImage next = window->grab().toImage();
+    for (int p = 1; p <= 9; ++p) {
+        const QRect r = label(kCellNames[p - 1])->geometry();
+        const QPoint frame(r.left() - r.height() / 8, r.center().y());
+        QCOMPARE(next.pixelColor(frame * next.devicePixelRatio()), navy);
     }
 }
 
@@ -374,7 +393,7 @@ void PracticeTest::decimalSeries()
         if (i + 1 < questions.size())
             type("e");
     }
-    QCOMPARE(band(), QString::fromUtf8("Score : 10 bonnes réponses sur 10."));
+    QVERIFY(band().startsWith(QString::fromUtf8("Série terminée : 10 bonnes réponses sur 10.\n")));
 }
 
 QTEST_MAIN(PracticeTest)

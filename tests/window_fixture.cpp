@@ -219,6 +219,10 @@ void WindowFixture::type(const QString& keys)
             QTest::keyClick(focus, Qt::Key_PageDown);
         else if (k == ' ')
             QTest::keyClick(focus, Qt::Key_Space);
+        else if (k == '\b')
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (k == 'X')
+            QTest::keyClick(focus, Qt::Key_Delete);
         else
             QTest::keyClick(focus, k.toLatin1());
     }

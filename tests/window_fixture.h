@@ -147,7 +147,7 @@ protected:
     void keyNumber(const char* digits);
     // Types on the focused widget, back to back: digits, letters, '+' and
     // '-' as they are, '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the
-    // space bar.
+    // space bar, '\b' Backspace, 'X' Delete.
     void type(const QString& keys);
 
     QTemporaryDir settingsFolder;

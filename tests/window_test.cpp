@@ -198,8 +198,11 @@ void WindowTest::everyMenuKeyIsInTheHelp()
     const QString help = QString::fromUtf8(file.readAll());
     int keys = 0;
     for (const QAction* action : window->findChildren<QAction*>()) {
-        // The help names Escape as French keyboards do.
-        const QString key = action->shortcut().toString().replace("Esc", QString::fromUtf8("Échap"));
+        // The help names Escape and Backspace as French keyboards do.
+        const QString key = action->shortcut()
+                                .toString()
+                                .replace("Esc", QString::fromUtf8("Échap"))
+                                .replace("Backspace", QString::fromUtf8("Retour arrière"));
         if (key.isEmpty() || key.startsWith("Pg"))
             continue;
         ++keys;

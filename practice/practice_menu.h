@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "S'entraîner" submenu (key T): the exercises, the ranges, and
+// "Arrêter l'exercice" (Escape). While a series or its last correction
+// runs, only the stop can be chosen, with the window's entries held alike.
+#pragma once
+
+#include "compteur/exercices.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class ContextMenu;
+class QAction;
+class QMenu;
+class QWidget;
+class ReadingSettings;
+
+class PracticeMenu : public QObject {
+public:
+    PracticeMenu(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
+                 std::function<void(compteur::Exercice)> start, std::function<void()> stop);
+
+    // The exercise as its entry names it: "Calculer".
+    static QString caption(compteur::Exercice exercice);
+    // `entry` is greyed with the choices: a choice that would change what
+    // the series is about.
+    void holdWithChoices(QAction* entry);
+    // The choices on unless `held`; the stop while `stoppable`.
+    void showEntries(bool held, bool stoppable);
+
+private:
+    void addChoices(QMenu* practice);
+    void showRanges();
+
+    ReadingSettings& settings_;
+    std::function<void(compteur::Exercice)> start_;
+    // The exercises and ranges once the menu is made, and the held entries.
+    std::vector<QAction*> choices_;
+    // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
+    std::vector<QAction*> ranges_;
+    QAction* ArreterExercice1 = nullptr;
+    bool held_ = false;
+};

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a child alone tries, on the real window and its keys typed back to
+// back: Enter to go on and to start again, Backspace and Delete to take a
+// digit back, a series that ends with its score and what comes next, the
+// kind of numbers held under a series and its last correction, verdicts in
+// colours read at a glance, and the step's box away from the questions.
+#include "compteur/exercices.h"
+#include "navy_window.h"
+#include "panel_design.h"
+#include "practice_session.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <cmath>
+
+using compteur::Exercice;
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+class PracticeKeysTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void enterGoesOn();
+    void backspaceTakesADigitBack_data();
+    void backspaceTakesADigitBack();
+    void seriesEndsWithWhatComesNext();
+    void kindOfNumbersHeldUntilTheCorrectionEnds();
+    void verdictsInTheirColours();
+    void stepBoxHiddenDuringASeries();
+
+private:
+    PracticeSession* session() const { return window->findChild<PracticeSession*>("entrainement"); }
+    QString band() const { return label("consigne")->accessibleName(); }
+    QString message() const { return label("messagevalid")->text(); }
+    QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
+    std::vector<compteur::Question> start(Exercice exercice, const char* entry, std::uint64_t seed)
+    {
+        session()->setSeed(seed);
+        action(entry)->trigger();
+        return compteur::serie(exercice, 999'999, seed);
+    }
+    // The picture of the window's ground at `area`.
+    QImage ground(const QRect& area) const { return window->grab(area).toImage(); }
+};
+
+// Enter validates, then asks the next question: the band says so.
+void PracticeKeysTest::enterGoesOn()
+{
+    const auto questions = start(Exercice::Calculer, "ExerciceCalculer1", 31);
+    type(QString::number(questions[0].reponse) + "\n");
+    QCOMPARE(message(), french("Bravo !"));
+    QVERIFY(band().endsWith(QString::fromUtf8("Entrée : question suivante.")));
+    type("\n");
+    QVERIFY2(band().startsWith(QString::fromUtf8("Question 2 sur 10 — 1 bonne réponse\n")), qPrintable(band()));
+    QCOMPARE(shown(), QString::number(questions[1].nombre));
+    // The keypad's Enter too.
+    type(QString::number(questions[1].reponse + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(message().startsWith("Non"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY2(band().startsWith(QString::fromUtf8("Question 3 sur 10 — 1 bonne réponse\n")), qPrintable(band()));
+}
+
+void PracticeKeysTest::backspaceTakesADigitBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("exercice");
+    QTest::newRow("in the cells") << "ExerciceEcrire1" << int(Exercice::Ecrire);
+    QTest::newRow("in the answer field") << "ExerciceChiffre1" << int(Exercice::Chiffre);
+}
+
+// A wrong digit typed, then Backspace or Delete: the answer is right, and
+// the screen reader is told what is left.
+void PracticeKeysTest::backspaceTakesADigitBack()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, exercice);
+    const auto questions = start(Exercice(exercice), qPrintable(entry), 12);
+    const QString answer = QString::number(questions[0].reponse);
+    const QString wrong = answer.left(answer.size() - 1) + (answer.endsWith('7') ? "8" : "7");
+    type(wrong + "\b");
+    const QString left = answer.left(answer.size() - 1);
+    if (exercice == int(Exercice::Chiffre)) {
+        QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + left + "\n"), qPrintable(band()));
+        QCOMPARE(announced(), QString::fromUtf8("Ta réponse : ") + left);
+    } else {
+        QCOMPARE(shown(), left);
+    }
+    type(answer.right(1) + "7X\n");
+    QCOMPARE(message(), french("Bravo !"));
+    // After a verdict there is nothing to take back.
+    type("\b");
+    QCOMPARE(message(), french("Bravo !"));
+}
+
+// After the tenth verdict, the band says the series is over, its score and
+// what comes next; Enter starts the same exercise again, Escape leaves.
+void PracticeKeysTest::seriesEndsWithWhatComesNext()
+{
+    const auto questions = start(Exercice::Chiffre, "ExerciceChiffre1", 8);
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        type(QString::number(questions[i].reponse + (i == 3 ? 1 : 0)) + (i + 1 < questions.size() ? "\n\n" : "\n"));
+    const QString over = QString::fromUtf8("Série terminée : 9 bonnes réponses sur 10.");
+    const QString next = QString::fromUtf8("Entrée : une nouvelle série. Échap : revenir au compteur.");
+    QCOMPARE(band(), over + "\n" + next);
+    QCOMPARE(announced(), told(text(compteur::bravo())) + " " + over + " " + next);
+    QCOMPARE(said.back().text, french("Bravo ! " + over + " " + next));
+    // No eleventh question: the panel waits for Enter or Escape.
+    QVERIFY(!button("cinq")->isEnabled());
+    QVERIFY(!button("Suivant")->isEnabled());
+    const auto again = compteur::serie(Exercice::Chiffre, 999'999, 9);
+    session()->setSeed(9);
+    type("\n");
+    QVERIFY(session()->running());
+    QVERIFY2(band().startsWith("Question 1 sur 10\n" + told(text(compteur::consigne(again[0], compteur::Orthographe::Rectifiee,
+                                                                                      compteur::Region::France)))),
+             qPrintable(band()));
+    QCOMPARE(shown(), QString::number(again[0].nombre));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!label("consigne")->isVisible());
+    QVERIFY(button("Suivant")->isEnabled());
+}
+
+// A wrong last sum, then N at once: the mode waits for the correction to
+// end, which ends on the whole number; then N changes it.
+void PracticeKeysTest::kindOfNumbersHeldUntilTheCorrectionEnds()
+{
+    const auto questions = start(Exercice::Calculer, "ExerciceCalculer1", 17);
+    for (std::size_t i = 0; i + 1 < questions.size(); ++i)
+        type(QString::number(questions[i].reponse) + "\n\n");
+    QVERIFY(!action("NombresDecimaux1")->isEnabled());
+    type(QString::number(questions.back().reponse + 1) + "\nn");
+    QVERIFY(!action("NombresDecimaux1")->isChecked());
+    QVERIFY(!action("NombresDecimaux1")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(action("NombresDecimaux1")->isEnabled(), 5000);
+    QCOMPARE(shown(), QString::number(questions.back().reponse));
+    type("n");
+    QVERIFY(action("NombresDecimaux1")->isChecked());
+}
+
+void PracticeKeysTest::verdictsInTheirColours()
+{
+    const auto questions = start(Exercice::Ecrire, "ExerciceEcrire1", 5);
+    const auto colour = [this] { return label("messagevalid")->palette().color(QPalette::WindowText); };
+    type(QString::number(questions[0].reponse) + "\n");
+    QCOMPARE(colour(), design::kBravoGreen);
+    QVERIFY(colour() != design::kLime);
+    QVERIFY2(contrast(colour(), kNavy) >= 4.5, qPrintable(QString::number(contrast(colour(), kNavy))));
+    type("\n" + QString::number(questions[1].reponse + 1) + "\n");
+    QCOMPARE(colour(), design::kRed);
+}
+
+// The box around the step's heading is no part of a question: hidden
+// while the series shows, back after it.
+void PracticeKeysTest::stepBoxHiddenDuringASeries()
+{
+    QLabel* tens = label("Label10");
+    const QRect around = tens->geometry().adjusted(-8, -4, 8, 4);
+    const QImage withoutBox = ground(around);
+    action("Pas10")->trigger();
+    const QImage withBox = ground(around);
+    QVERIFY(withBox != withoutBox);
+    start(Exercice::Ecrire, "ExerciceEcrire1", 5);
+    QCOMPARE(ground(around), withoutBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(ground(around), withBox);
+}
+
+QTEST_MAIN(PracticeKeysTest)
+#include "practice_keys_test.moc"
