@@ -29,6 +29,7 @@ class ResultsWindowTest : public WindowFixture {
 
 private slots:
     void chooserByMouse();
+    void newSeriesForTheSamePupil();
     void chooserByKeys_data();
     void chooserByKeys();
     void withoutAClassNothingIsAsked();
@@ -123,6 +124,32 @@ void ResultsWindowTest::chooserByMouse()
     QVERIFY(!stopped.terminee);
     QCOMPARE(stopped.bonnes, 1);
     QCOMPARE(stopped.repondues, 1);
+}
+
+// After the score, Enter starts the same exercise for the same pupil,
+// without asking who practises again; each series is kept.
+void ResultsWindowTest::newSeriesForTheSamePupil()
+{
+    SqliteResultsStore store;
+    addClass(store);
+    int asked = 0;
+    onModal([&asked](QWidget* w) {
+        ++asked;
+        clickIn(w, "eleve_Zoé");
+    });
+    const std::vector<compteur::Question> questions = compteur::serie(Exercice::Ecrire, 999'999, 7);
+    window->findChild<PracticeSession*>("entrainement")->setSeed(7);
+    action("ExerciceEcrire1")->trigger();
+    for (const compteur::Question& q : questions)
+        type(QString::number(q.reponse) + "\n\n");
+    QCOMPARE(asked, 1);
+    QVERIFY2(band().startsWith(QString::fromUtf8("Zoé — Question 1 sur 10\n")), qPrintable(band()));
+    const QList<ResultsStore::Serie> series = store.series(QString::fromUtf8("Zoé"));
+    QCOMPARE(series.size(), 2);
+    const auto finished = std::find_if(series.begin(), series.end(), [](const auto& s) { return s.terminee; });
+    QVERIFY(finished != series.end());
+    QCOMPARE(finished->bonnes, 10);
+    QCOMPARE(finished->exercice, QString::fromUtf8("Écrire en chiffres"));
 }
 
 void ResultsWindowTest::chooserByKeys_data()

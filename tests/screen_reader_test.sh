@@ -149,18 +149,23 @@ check "Non : la réponse est" e 1 Return
 # answer keyed digit by digit, and what comes next.
 check "Exercice arrêté : 0 bonne réponse sur 1." Escape
 check "quel est le" Escape t Down Down Down Return
-check "notification 4" 4
-check "Entrer un nombre : question suivante." Return
-# Decimal numbers: the mode told, the comma keyed and said, the number with
-# its comma, a step below one.
-check "Nombres décimaux" n
-check "virgule" e 4 5 comma
-check "45,23" 2 3 Return
+# A digit typed is Orca's own echo, never also announced.
+check "4" 4
+check "Entrée : question suivante." Return
+# Decimal numbers, once the series is stopped and put away (N is held under
+# a series): the mode told, the number keyed with its comma (the comma key
+# is Orca's to echo), a step below one.
+check "Nombres décimaux" Escape Escape n
+check "45,23" e 4 5 comma 2 3 Return
 check "Ajouter et retrancher 0,1" Next
 check "45,33" plus
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
+if spoken | grep -q "^notification [0-9]\.\?$"; then
+    echo "FAIL: a typed digit was announced over Orca's echo"
+    failed=1
+fi
 for number in "768 249 351" "768 249 352" "768 249 361"; do
     times=$(spoken | grep -c "^$number\$")
     [ "$times" -le 2 ] || { echo "FAIL: '$number' said $times times"; failed=1; }
