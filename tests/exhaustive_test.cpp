@@ -84,7 +84,7 @@ TEST(ExhaustiveTest, EveryDecimalNumberUpByAThousandth)
     for (int n = 1; n <= kCeiling; ++n) {
         counter.AjouterPasSP();
         if (const int p = firstWrongCell(counter, n, 4))
-            FAIL() << "stepping up to " << n << " thousandths, cell " << p << " reads "" << counter.display() << """;
+            FAIL() << "stepping up to " << n << " thousandths, cell " << p << " reads \"" << counter.display() << "\"";
     }
     counter.AjouterPasSP();
     ASSERT_EQ(counter.popups.size(), 1u);
@@ -106,7 +106,7 @@ TEST(ExhaustiveTest, EveryDecimalNumberDownByAThousandth)
     for (int n = kCeiling - 1; n >= 0; --n) {
         counter.RetrancherPasSP();
         if (const int p = firstWrongCell(counter, n, 4))
-            FAIL() << "stepping down to " << n << " thousandths, cell " << p << " reads "" << counter.display() << """;
+            FAIL() << "stepping down to " << n << " thousandths, cell " << p << " reads \"" << counter.display() << "\"";
     }
     counter.RetrancherPasSP();
     ASSERT_EQ(counter.popups.size(), 1u);
