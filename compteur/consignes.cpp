@@ -48,7 +48,7 @@ std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const st
     case Exercice::Chiffre:
         break;
     }
-    const int rang = q.colonne - (q.decimal ? kCelluleDesUnites : 1);
+    const int rang = Tableau(q.decimal).puissance(q.colonne);
     return "Dans " + nombre(q.nombre) + ", quel est le "
            + (q.chiffreDes ? "chiffre des " + nomDuRang(rang, true) : "nombre " + deRang(rang))
            + kInsecable + "?";

@@ -50,10 +50,11 @@ void Counter::setColonnePas(int column)
     setButtonEnabled(Button::Retrancher, buttonEnabled(Button::Precedent));
 }
 
-void Counter::setDecimaux(bool on)
+void Counter::setTableau(Tableau tableau, int puissancePas)
 {
-    decimaux_ = on;
+    tableau_ = tableau;
     RazClick();
+    setPuissancePas(puissancePas);
 }
 
 bool Counter::registerZero() const
@@ -95,7 +96,7 @@ void Counter::RazClick()
     for (int p = 1; p <= kCellCount; ++p)
         setCellText(p, "");
     setDigitKeysEnabled(true);
-    setButtonEnabled(Button::virgule, decimaux_);
+    setButtonEnabled(Button::virgule, decimaux());
 }
 
 void Counter::keyDigit(char digit)
@@ -132,7 +133,7 @@ void Counter::keyDigit(char digit)
 
 void Counter::virguleClick()
 {
-    if (!decimaux_ || virgule_ || nombrevalide != 0)
+    if (!decimaux() || virgule_ || nombrevalide != 0)
         return;
     virgule_ = true;
     setButtonEnabled(Button::virgule, false);
@@ -336,9 +337,9 @@ std::int64_t Counter::valeur() const
 NombreDecimal Counter::nombreDecimal() const
 {
     int written = 0;
-    while (decimaux_ && written < kDecimales && !cellText(kDecimales - written).empty())
+    while (decimaux() && written < kDecimales && !cellText(kDecimales - written).empty())
         ++written;
-    return {decimaux_ ? valeur() : valeur() * 1000, written};
+    return {decimaux() ? valeur() : valeur() * 1000, written};
 }
 
 std::string Counter::chiffres() const
@@ -346,7 +347,7 @@ std::string Counter::chiffres() const
     std::string shown;
     for (int p = kCellCount; p >= 1; --p) {
         const std::string text = cellText(p);
-        if (decimaux_ && p == kDecimales && !text.empty())
+        if (decimaux() && p == kDecimales && !text.empty())
             shown += ',';
         shown += text;
     }

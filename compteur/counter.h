@@ -6,6 +6,7 @@
 
 #include "compteur/nombre_decimal.h"
 #include "compteur/panel.h"
+#include "compteur/tableau.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +34,13 @@ public:
     // 0 while a number is open for keying, 1 once it is fixed.
     std::int32_t nombrevalide = 0;
     // Whole numbers, or decimal numbers with kDecimales columns after the
-    // comma in the lowest cells. A change empties the cells as RazClick does.
-    bool decimaux() const { return decimaux_; }
-    void setDecimaux(bool on);
-    // The cell of the units: 1, or kDecimales + 1 for decimal numbers.
-    int positionUnites() const { return decimaux_ ? kDecimales + 1 : 1; }
+    // comma in the lowest cells.
+    const Tableau& tableau() const { return tableau_; }
+    bool decimaux() const { return tableau_.decimaux(); }
+    int positionUnites() const { return tableau_.positionUnites(); }
+    // Another kind of numbers and its step, 10 to the power `puissancePas`,
+    // in one change: the cells are emptied as RazClick does.
+    void setTableau(Tableau tableau, int puissancePas);
 
     // The cell whose unit Ajouter and Retrancher add and take, 1 to
     // kCellCount; for whole numbers the step is 10 to the power
@@ -47,6 +50,9 @@ public:
     // change, Ajouter takes Suivant's state and Retrancher Precedent's, and
     // the next press refuses if the new step cannot be made.
     void setColonnePas(int column);
+    // The step as its power of ten: -1 for 0,1, 3 for 1 000.
+    int puissancePas() const { return tableau_.puissance(colonnePas_); }
+    void setPuissancePas(int puissance) { setColonnePas(tableau_.position(puissance)); }
 
     void RazClick();
     void zeroClick() { keyDigit('0'); }
@@ -95,7 +101,7 @@ public:
 
 private:
     int colonnePas_ = 1;
-    bool decimaux_ = false;
+    Tableau tableau_;
     // While keying: the comma has been typed.
     bool virgule_ = false;
 

@@ -15,13 +15,16 @@ std::string zeros(int combien)
     return std::string(static_cast<std::size_t>(combien), '0');
 }
 
-// chiffre × 10^rang as the class writes it: "700", "1 000", "0,03".
+} // namespace
+
 std::string valeurEcrite(int chiffre, int rang)
 {
     if (rang >= 0)
         return groupeParTrois(std::to_string(chiffre) + zeros(rang));
     return "0," + zeros(-rang - 1) + std::to_string(chiffre);
 }
+
+namespace {
 
 std::string terme(int chiffre, int rang, FormeDecomposition forme)
 {

@@ -39,6 +39,9 @@ std::vector<Terme> decomposition(std::int64_t n, FormeDecomposition forme);
 std::vector<Terme> decomposition(const NombreDecimal& n, FormeDecomposition forme);
 
 // The terms joined by " + ".
+// chiffre × 10^rang as the class writes it: "700", "1 000", "0,03".
+std::string valeurEcrite(int chiffre, int rang);
+
 std::string decompositionEnTexte(std::int64_t n, FormeDecomposition forme);
 std::string decompositionEnTexte(const NombreDecimal& n, FormeDecomposition forme);
 

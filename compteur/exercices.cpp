@@ -12,6 +12,9 @@ namespace compteur {
 
 namespace {
 
+// The cell of the units in the decimal counter.
+constexpr int kCelluleDesUnites = Tableau(true).positionUnites();
+
 using Hasard = std::mt19937_64;
 
 int auHasard(Hasard& hasard, int de, int a)

@@ -7,6 +7,7 @@
 
 #include "compteur/lettres.h"
 #include "compteur/nombre_decimal.h"
+#include "compteur/tableau.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +18,6 @@ namespace compteur {
 enum class Exercice { Ecrire, Calculer, Chiffre };
 
 inline constexpr int kQuestionsParSerie = 10;
-
-// The cell of the units in the decimal counter; the cell of column `rang`
-// is kCelluleDesUnites + rang.
-inline constexpr int kCelluleDesUnites = kDecimales + 1;
 
 struct Question {
     Exercice exercice;

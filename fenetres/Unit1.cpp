@@ -202,7 +202,7 @@ void TCompteur::addStepChoice()
 {
     step_ = new StepChoice(this, *menu_, reading_->settings(), headings_,
                            {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
-                           [this](int column) { setColonnePas(column - 1 + positionUnites()); });
+                           [this](int puissance) { setPuissancePas(puissance); });
 }
 
 // The class and its results, for the teacher; with a class list, each
@@ -306,8 +306,9 @@ void TCompteur::showDecimaux(bool on)
     if (virgule_)
         virgule_->setVisible(on);
     button(Button::virgule)->setVisible(on);
-    // The step follows in the step choice, which hears the change after us.
-    reading_->change([this, on] { setDecimaux(on); }, NumberReading::Marks::None);
+    // The new kind's step with its table, in one change of the counter.
+    reading_->change([this, on] { setTableau(compteur::Tableau(on), reading_->settings().puissancePas()); },
+                     NumberReading::Marks::None);
     layout_->layout(true);
     update();
 }
@@ -427,7 +428,7 @@ void TCompteur::setCellText(int position, std::string_view text)
     cell->setText(digit);
     fitToText(cell);
     // A screen reader's review of the row reads each column with its digit.
-    const QString column = QString::fromStdString(compteur::nomDuRang(position - positionUnites(), true));
+    const QString column = QString::fromStdString(compteur::nomDuRang(tableau().puissance(position), true));
     cell->setAccessibleName(digit.isEmpty() ? column : column + QStringLiteral(" : ") + digit);
 }
 

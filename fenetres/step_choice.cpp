@@ -3,7 +3,7 @@
 
 #include "announcement.h"
 #include "compteur/colonnes.h"
-#include "compteur/nombre_decimal.h"
+#include "compteur/decomposition.h"
 #include "context_menu.h"
 #include "menu_entry.h"
 #include "grouped_by_three.h"
@@ -28,23 +28,21 @@ const char* const kCaptions[] = {"&Ajouter ", "&Retrancher "};
 
 } // namespace
 
-QString groupedStep(int column)
+QString groupedStep(int puissance)
 {
-    if (column < 1)
-        return QStringLiteral("0,") + QString(-column, QLatin1Char('0')) + QLatin1Char('1');
-    return groupedByThree(QStringLiteral("1") + QString(column - 1, QLatin1Char('0')));
+    return spoken(QString::fromStdString(compteur::valeurEcrite(1, puissance)));
 }
 
 namespace {
 
 // Pas1, Pas10, … Pas100000000, and below one PasDixieme1, PasCentieme1,
 // PasMillieme1.
-QByteArray entryName(int column)
+QByteArray entryName(int puissance)
 {
     static const char* const kBelowOne[] = {"PasDixieme1", "PasCentieme1", "PasMillieme1"};
-    if (column < 1)
-        return kBelowOne[-column];
-    return "Pas1" + QByteArray(column - 1, '0');
+    if (puissance < 0)
+        return kBelowOne[-puissance - 1];
+    return "Pas1" + QByteArray(puissance, '0');
 }
 
 } // namespace
@@ -57,10 +55,10 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
 {
     QAction* larger = addKeyedAction(window, "PasPlusGrand1", QString::fromUtf8("Pas dix fois plus grand"),
                                      Qt::Key_PageUp);
-    connect(larger, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() + 1); });
+    connect(larger, &QAction::triggered, this, [this] { settings_.setPuissancePas(settings_.puissancePas() + 1); });
     QAction* smaller = addKeyedAction(window, "PasPlusPetit1", QString::fromUtf8("Pas dix fois plus petit"),
                                       Qt::Key_PageDown);
-    connect(smaller, &QAction::triggered, this, [this] { settings_.setColonnePas(settings_.colonnePas() - 1); });
+    connect(smaller, &QAction::triggered, this, [this] { settings_.setPuissancePas(settings_.puissancePas() - 1); });
     menu.addPart([this, larger, smaller](QMenu* main) {
         QMenu* steps = main->addMenu(QStringLiteral("Ajouter et retrancher"));
         steps->setObjectName("AjouterEtRetrancher1");
@@ -69,10 +67,12 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
         steps->addAction(larger);
         steps->addAction(smaller);
     });
-    connect(&settings_, &ReadingSettings::colonnePasChanged, this, [this, announcement](int column) {
+    connect(&settings_, &ReadingSettings::puissancePasChanged, this, [this, announcement](int puissance) {
+        take_(puissance);
         showChoice();
-        announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
+        announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(puissance)));
     });
+    // The counter took the new kind's step with its table.
     connect(&settings_, &ReadingSettings::decimauxChanged, this, [this] {
         showSteps();
         showChoice();
@@ -84,6 +84,7 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
         headings_[position]->setCursor(Qt::PointingHandCursor);
         headings_[position]->installEventFilter(this);
     }
+    take_(settings_.puissancePas());
     showSteps();
     showChoice();
 }
@@ -91,62 +92,58 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
 void StepChoice::addStepEntries(QMenu* steps)
 {
     auto* group = new QActionGroup(this);
-    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
-        auto* entry = new QAction(groupedStep(column), steps);
-        entry->setObjectName(entryName(column));
+    for (int puissance = kSmallestPuissance; puissance < kSmallestPuissance + static_cast<int>(entries_.size());
+         ++puissance) {
+        auto* entry = new QAction(groupedStep(puissance), steps);
+        entry->setObjectName(entryName(puissance));
         entry->setCheckable(true);
         group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, column] { settings_.setColonnePas(column); });
+        connect(entry, &QAction::triggered, this, [this, puissance] { settings_.setPuissancePas(puissance); });
         steps->addAction(entry);
-        entry_(column) = entry;
+        entry_(puissance) = entry;
     }
     showSteps();
     showEntries();
 }
 
-QAction*& StepChoice::entry_(int column)
+QAction*& StepChoice::entry_(int puissance)
 {
-    return entries_[static_cast<std::size_t>(column - kSmallestColumn)];
-}
-
-int StepChoice::unitsPosition() const
-{
-    return settings_.decimaux() ? compteur::kDecimales + 1 : 1;
+    return entries_[static_cast<std::size_t>(puissance - kSmallestPuissance)];
 }
 
 // The steps of the kind of numbers shown, in the menu and on the headings.
 void StepChoice::showSteps()
 {
-    for (int column = kSmallestColumn; column < kSmallestColumn + static_cast<int>(entries_.size()); ++column) {
-        if (QAction* entry = entry_(column))
-            entry->setVisible(column >= settings_.plusPetiteColonnePas() && column <= settings_.plusGrandeColonnePas());
+    const compteur::Tableau tableau = settings_.tableau();
+    for (int puissance = kSmallestPuissance; puissance < kSmallestPuissance + static_cast<int>(entries_.size());
+         ++puissance) {
+        if (QAction* entry = entry_(puissance))
+            entry->setVisible(puissance >= tableau.plusPetitePuissance() && puissance <= tableau.plusGrandePuissance());
     }
     for (int position = 1; position < static_cast<int>(headings_.size()); ++position) {
-        const int column = position + 1 - unitsPosition();
+        const int puissance = tableau.puissance(position);
         // "1/10" tells its full name too.
-        const QString name = column < 1 ? QString::fromStdString(compteur::nomDuRang(column - 1, true)) + QLatin1Char('\n')
-                                        : QString();
+        const QString name = puissance < 0 ? QString::fromStdString(compteur::nomDuRang(puissance, true)) + QLatin1Char('\n')
+                                           : QString();
         headings_[static_cast<std::size_t>(position)]->setToolTip(
-            name + QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(column)));
+            name + QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(puissance)));
     }
 }
 
-// The counter takes the chosen column's step; the entries, the captions and
-// the heading's box say which.
+// The entries, the captions and the heading's box say the step.
 void StepChoice::showChoice()
 {
-    const int column = settings_.colonnePas();
-    take_(column);
+    const int puissance = settings_.puissancePas();
     showEntries();
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(column));
+        buttons_[i]->setText(QString::fromUtf8(kCaptions[i]) + groupedStep(puissance));
     layout_.layout(true);
     window_->update();
 }
 
 void StepChoice::showEntries()
 {
-    if (QAction* entry = entry_(settings_.colonnePas()))
+    if (QAction* entry = entry_(settings_.puissancePas()))
         entry->setChecked(true);
 }
 
@@ -166,11 +163,11 @@ void StepChoice::fitCaptions()
 
 QRect StepChoice::markRect() const
 {
-    const int column = settings_.colonnePas();
-    if (column == 1)
+    const int puissance = settings_.puissancePas();
+    if (puissance == 0)
         return {};
     const int margin = layout_.scaler().scaled(kMarkMargin);
-    const auto position = static_cast<std::size_t>(column - 1 + unitsPosition());
+    const auto position = static_cast<std::size_t>(settings_.tableau().position(puissance));
     return headings_[position]->geometry().adjusted(-margin, 0, margin, 0);
 }
 
@@ -180,7 +177,7 @@ void StepChoice::paintMark(QPainter& painter, const QRect& exposed) const
     if (!mark.isValid() || !exposed.intersects(mark))
         return;
     // In the colour of the column's class, as its heading letter.
-    const int position = settings_.colonnePas() - 1 + unitsPosition();
+    const int position = settings_.tableau().position(settings_.puissancePas());
     painter.setPen(QPen(design::classColour(position, settings_.decimaux()), std::max(1, layout_.scaler().scaled(1))));
     painter.drawRect(mark);
 }
@@ -192,7 +189,7 @@ bool StepChoice::eventFilter(QObject* watched, QEvent* event)
         return false;
     for (int position = 1; position < static_cast<int>(headings_.size()); ++position) {
         if (watched == headings_[static_cast<std::size_t>(position)]) {
-            settings_.setColonnePas(position + 1 - unitsPosition());
+            settings_.setPuissancePas(settings_.tableau().puissance(position));
             return true;
         }
     }

@@ -24,15 +24,16 @@ class QPushButton;
 class QWidget;
 class ReadingSettings;
 
-// The step of `column`, 10 to the power column - 1: "1 000" for 4, grouped
-// by thousands as the tooltips write numbers; "0,01" for -1.
-QString groupedStep(int column);
+// The step 10 to the power `puissance`: "1 000" for 3, grouped by thousands
+// as the tooltips write numbers; "0,01" for -2.
+QString groupedStep(int puissance);
 
 class StepChoice : public QObject {
 public:
     // `headings` holds each column's heading by cell position 1 to 9,
-    // index 0 unused; `take` gives the counter the step's column (1 the
-    // units), now and at every change, which `announcement` tells.
+    // index 0 unused; `take` gives the counter the step's power of ten, now
+    // and at every change, which `announcement` tells. A change of the kind
+    // of numbers gives the counter its step with its table.
     StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
@@ -50,8 +51,7 @@ private:
     void showSteps();
     // The step's entry checked, once the entries are made.
     void showEntries();
-    int unitsPosition() const;
-    QAction*& entry_(int column);
+    QAction*& entry_(int puissance);
     // Fits the buttons' captions, each time the panel is laid out.
     void fitCaptions();
     QRect markRect() const;
@@ -63,8 +63,8 @@ private:
     std::array<QPushButton*, 2> buttons_;
     PanelLayout& layout_;
     std::function<void(int)> take_;
-    // By column, from PasMillieme1 (-2) to Pas100000000 (9); null until
+    // By power, from PasMillieme1 (-3) to Pas100000000 (8); null until
     // the menu is made.
-    static constexpr int kSmallestColumn = -2;
+    static constexpr int kSmallestPuissance = -3;
     std::array<QAction*, 12> entries_{};
 };

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryCounter counter;
     Reference reference;
     if (size > 0 && (data[0] & 1) != 0) {
-        counter.setDecimaux(true);
+        counter.setTableau(Tableau(true), 0);
         reference.setDecimal(true);
     }
     for (std::size_t i = 1; i < size; ++i) {

@@ -92,16 +92,15 @@ inline const QColor kRed(255, 0, 0);
 inline const QColor kBravoGreen(46, 204, 113);
 // The decimal part's: as light on navy as the others, and unlike them.
 inline const QColor kPink(255, 160, 208);
-// The classes' colours, highest first: whole numbers' millions, thousands
-// and units; decimal numbers' thousands, units and decimal part.
-inline const QColor kClassColours[2][3] = {{kYellow, kLime, kAqua}, {kLime, kAqua, kPink}};
 // What belongs to no class, as the signs between terms.
 inline const QColor kNeutral(255, 255, 255);
 
 // The colour of the class of the cell at `position`, 1 to 9.
 inline QColor classColour(int position, bool decimaux)
 {
-    return kClassColours[decimaux ? 1 : 0][2 - (position - 1) / 3];
+    // The decimal part, then the unités simples, the mille, the millions.
+    const QColor byClass[] = {kPink, kAqua, kLime, kYellow};
+    return byClass[compteur::Tableau(decimaux).classe(position) + 1];
 }
 
 struct LabelDesc {

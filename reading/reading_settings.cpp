@@ -48,7 +48,10 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
         if (forme == e.setting && (decimaux_ || e.forme != compteur::FormeDecomposition::Fractions))
             forme_ = e.forme;
     }
-    colonnePas_ = std::clamp(settings.value("colonnePas", 1).toInt(), plusPetiteColonnePas(), plusGrandeColonnePas());
+    // Earlier versions kept the step's column, 1 for the units.
+    const int puissance = settings.contains("puissancePas") ? settings.value("puissancePas").toInt()
+                                                            : settings.value("colonnePas", 1).toInt() - 1;
+    puissancePas_ = std::clamp(puissance, tableau().plusPetitePuissance(), tableau().plusGrandePuissance());
     const std::int64_t jusqua = settings.value("jusqua", QVariant::fromValue(jusqua_)).toLongLong();
     if (isRange(jusqua))
         jusqua_ = jusqua;
@@ -78,7 +81,7 @@ void ReadingSettings::save() const
         if (forme_ == e.forme)
             settings.setValue("formeDecomposition", e.setting);
     }
-    settings.setValue("colonnePas", colonnePas_);
+    settings.setValue("puissancePas", puissancePas_);
     settings.setValue("jusqua", QVariant::fromValue(jusqua_));
 }
 
@@ -97,8 +100,8 @@ void ReadingSettings::setDecimaux(bool on)
     if (on == decimaux_)
         return;
     decimaux_ = on;
-    if (colonnePas_ < plusPetiteColonnePas() || colonnePas_ > plusGrandeColonnePas())
-        setColonnePas(1);
+    if (puissancePas_ < tableau().plusPetitePuissance() || puissancePas_ > tableau().plusGrandePuissance())
+        puissancePas_ = 0;
     if (!on && forme_ == compteur::FormeDecomposition::Fractions)
         setFormeDecomposition(compteur::FormeDecomposition::Additive);
     save();
@@ -145,10 +148,10 @@ void ReadingSettings::setFormeDecomposition(compteur::FormeDecomposition forme)
     update(forme_, forme, &ReadingSettings::formeDecompositionChanged);
 }
 
-void ReadingSettings::setColonnePas(int column)
+void ReadingSettings::setPuissancePas(int puissance)
 {
-    update(colonnePas_, std::clamp(column, plusPetiteColonnePas(), plusGrandeColonnePas()),
-           &ReadingSettings::colonnePasChanged);
+    update(puissancePas_, std::clamp(puissance, tableau().plusPetitePuissance(), tableau().plusGrandePuissance()),
+           &ReadingSettings::puissancePasChanged);
 }
 
 void ReadingSettings::setJusqua(std::int64_t largest)

@@ -5,6 +5,7 @@
 
 #include "compteur/decomposition.h"
 #include "compteur/lettres.h"
+#include "compteur/tableau.h"
 
 #include <QLocale>
 #include <QObject>
@@ -74,11 +75,11 @@ public:
     bool lireQuestions() const { return lireQuestions_; }
     bool decomposition() const { return decomposition_; }
     compteur::FormeDecomposition formeDecomposition() const { return forme_; }
-    // The step of Ajouter and Retrancher is 10 to the power colonnePas - 1:
-    // 1 to 9 for whole numbers, -2 (0,001) to 6 (100 000) for decimal ones.
-    int colonnePas() const { return colonnePas_; }
-    int plusPetiteColonnePas() const { return decimaux_ ? 1 - compteur::kDecimales : 1; }
-    int plusGrandeColonnePas() const { return decimaux_ ? 9 - compteur::kDecimales : 9; }
+    // The table of the kind of numbers chosen.
+    compteur::Tableau tableau() const { return compteur::Tableau(decimaux_); }
+    // The step of Ajouter and Retrancher, as its power of ten: 0 to 8 for
+    // whole numbers, -3 (0,001) to 5 (100 000) for decimal ones.
+    int puissancePas() const { return puissancePas_; }
     // The largest number of the practice questions, one of kJusqua.
     std::int64_t jusqua() const { return jusqua_; }
     // The region's French, for its voice.
@@ -86,6 +87,7 @@ public:
 
     // Keeps the step where the new kind of numbers has it, else takes 1;
     // the fractions are left for the additive form with whole numbers.
+    // Told once, by decimauxChanged, the step already the new kind's.
     void setDecimaux(bool on);
     void setLectureDecimale(compteur::LectureDecimale lecture);
     void setLettres(bool on);
@@ -96,7 +98,7 @@ public:
     void setDecomposition(bool on);
     void setFormeDecomposition(compteur::FormeDecomposition forme);
     // Kept within the steps of the kind of numbers shown.
-    void setColonnePas(int column);
+    void setPuissancePas(int puissance);
     // Only one of kJusqua is taken.
     void setJusqua(std::int64_t largest);
 
@@ -110,7 +112,7 @@ signals:
     void lireQuestionsChanged(bool on);
     void decompositionChanged(bool on);
     void formeDecompositionChanged(compteur::FormeDecomposition forme);
-    void colonnePasChanged(int column);
+    void puissancePasChanged(int puissance);
     void jusquaChanged(std::int64_t largest);
 
 private:
@@ -128,6 +130,6 @@ private:
     bool lireQuestions_ = true;
     bool decomposition_ = false;
     compteur::FormeDecomposition forme_ = compteur::FormeDecomposition::Additive;
-    int colonnePas_ = 1;
+    int puissancePas_ = 0;
     std::int64_t jusqua_ = 999'999;
 };

@@ -61,7 +61,9 @@ void WordsBand::layoutWords()
         for (std::size_t c = 0; c < parts_.size(); ++c) {
             if (parts_[c].isEmpty())
                 continue;
-            const QString html = colouredMarkup(parts_[c].trimmed(), design::kClassColours[0][c]);
+            // The millions' words first: the class of the cell 7, then 4, then 1.
+            const int position = 7 - 3 * static_cast<int>(c);
+            const QString html = colouredMarkup(parts_[c].trimmed(), design::classColour(position, false));
             oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
             lines.append(html);
             eachFits = eachFits && fits(parts_[c].trimmed());

@@ -431,7 +431,7 @@ TEST(DecimalNumbers, KeyedWithTheirComma)
 {
     for (const DecimalKeying& c : kDecimalKeying) {
         MemoryCounter counter;
-        counter.setDecimaux(true);
+        counter.setTableau(Tableau(true), 0);
         run(counter, c.keys);
         EXPECT_EQ(counter.display(), c.display) << c.keys;
         EXPECT_EQ(counter.nombrevalide, c.nombrevalide) << c.keys;
@@ -445,15 +445,15 @@ TEST(DecimalNumbers, TheModeEmptiesTheCellsAsRazDoes)
 {
     MemoryCounter counter;
     run(counter, "e12v");
-    counter.setDecimaux(true);
+    counter.setTableau(Tableau(true), 0);
     MemoryCounter raz;
-    raz.setDecimaux(true);
+    raz.setTableau(Tableau(true), 0);
     run(raz, "e");
     EXPECT_EQ(counter.display(), "");
     EXPECT_EQ(counter.enabled, raz.enabled);
     EXPECT_EQ(counter.messageLine, msg::EntrerEtValider);
     EXPECT_EQ(counter.nombrevalide, 0);
-    counter.setDecimaux(false);
+    counter.setTableau(Tableau(false), 0);
     EXPECT_FALSE(counter.isEnabled(Button::virgule));
     // Whole numbers have no comma: its handler does nothing.
     run(counter, "4,5");
@@ -493,11 +493,27 @@ const StepCase kDecimalSteps[] = {
 };
 // clang-format on
 
+// The kind of numbers and the step change in one call: the step's cell is
+// the new table's, never one computed for the other kind.
+TEST(DecimalNumbers, KindAndStepChangeTogether)
+{
+    MemoryCounter counter;
+    counter.setTableau(Tableau(true), -2);
+    EXPECT_EQ(counter.colonnePas(), 2);
+    EXPECT_EQ(counter.puissancePas(), -2);
+    run(counter, "e45,2va");
+    EXPECT_EQ(counter.display(), "45,21");
+    counter.setTableau(Tableau(false), 3);
+    EXPECT_EQ(counter.colonnePas(), 4);
+    run(counter, "e5va");
+    EXPECT_EQ(counter.display(), "1005");
+}
+
 TEST(DecimalNumbers, StepsCarryAndBorrowAcrossTheComma)
 {
     for (const StepCase& c : kDecimalSteps) {
         MemoryCounter counter;
-        counter.setDecimaux(true);
+        counter.setTableau(Tableau(true), 0);
         run(counter, std::string("e") + c.number + "v");
         counter.setColonnePas(c.column);
         run(counter, c.keys);

@@ -128,7 +128,7 @@ std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
 void verifier(const Cas& c, bool decimaux)
 {
     MemoryCounter compteur;
-    compteur.setDecimaux(decimaux);
+    compteur.setTableau(Tableau(decimaux), 0);
     Entrainement serie(compteur, decimaux ? deuxQuestionsDecimales(c.exercice) : deuxQuestions(c.exercice));
     taper(serie, c.touches);
     EXPECT_EQ(serie.etape(), c.etape);
@@ -210,7 +210,7 @@ TEST(Entrainement, ShowsTheNumberFixed)
     };
     for (const auto& c : cases) {
         MemoryCounter compteur;
-        compteur.setDecimaux(c.decimaux);
+        compteur.setTableau(Tableau(c.decimaux), 0);
         montrerFixe(compteur, c.n);
         EXPECT_EQ(compteur.display(), c.cellules);
         EXPECT_EQ(compteur.valeur(), c.n);
@@ -224,7 +224,7 @@ TEST(Entrainement, ShowsTheNumberFixed)
 TEST(Entrainement, HoldsTheComma)
 {
     MemoryCounter compteur;
-    compteur.setDecimaux(true);
+    compteur.setTableau(Tableau(true), 0);
     Entrainement ecrire(compteur, deuxQuestionsDecimales(Exercice::Ecrire));
     EXPECT_EQ(ecrire.etatImpose(Button::virgule), std::nullopt);
     EXPECT_TRUE(compteur.isEnabled(Button::virgule));
@@ -270,7 +270,7 @@ TEST(Entrainement, WorksThroughDecimalSeries)
         for (std::int64_t maximum : {999LL, 999'999LL, 999'999'999LL}) {
             for (std::uint64_t graine = 1; graine <= 20; ++graine) {
                 MemoryCounter compteur;
-                compteur.setDecimaux(true);
+                compteur.setTableau(Tableau(true), 0);
                 Entrainement serie(compteur, compteur::serie(exercice, maximum, graine, true));
                 for (int i = 0; i < kQuestionsParSerie; ++i) {
                     const Question q = serie.question();

@@ -75,7 +75,7 @@ TEST(ExhaustiveTest, EveryNumberDownFromTheCeiling)
 TEST(ExhaustiveTest, EveryDecimalNumberUpByAThousandth)
 {
     MemoryCounter counter;
-    counter.setDecimaux(true);
+    counter.setTableau(Tableau(true), 0);
     for (auto press : {&Counter::virguleClick, &Counter::zeroClick, &Counter::zeroClick, &Counter::zeroClick,
                        &Counter::ValiderClick})
         (counter.*press)();
@@ -94,7 +94,7 @@ TEST(ExhaustiveTest, EveryDecimalNumberUpByAThousandth)
 TEST(ExhaustiveTest, EveryDecimalNumberDownByAThousandth)
 {
     MemoryCounter counter;
-    counter.setDecimaux(true);
+    counter.setTableau(Tableau(true), 0);
     for (int i = 0; i < 6; ++i)
         counter.neufClick();
     counter.virguleClick();

@@ -51,7 +51,8 @@ void runRandom(bool onlyEnabled, bool decimal)
     MemoryCounter counter;
     Reference reference;
     if (decimal) {
-        counter.setDecimaux(true);
+        // The reference starts with the lowest cell's step.
+        counter.setTableau(Tableau(true), Tableau(true).puissance(1));
         reference.setDecimal(true);
     }
     long pressed = 0;

@@ -17,6 +17,8 @@ private slots:
     void startsFromTheDefaults();
     void eachChangeIsSaidOnce();
     void choicesAreFoundAgain();
+    void kindOfNumbersCarriesItsStep();
+    void stepOfAnEarlierVersionIsKept();
 
 private:
     QTemporaryDir folder_;
@@ -89,6 +91,37 @@ void ReadingSettingsTest::choicesAreFoundAgain()
     QVERIFY(next.decomposition());
     QCOMPARE(next.formeDecomposition(), compteur::FormeDecomposition::Produits);
     QCOMPARE(next.jusqua(), 999);
+}
+
+// A change of the kind of numbers is told once, the step already the new
+// kind's: no step of the other kind is ever told in between.
+void ReadingSettingsTest::kindOfNumbersCarriesItsStep()
+{
+    ReadingSettings settings;
+    settings.setPuissancePas(6);
+    QSignalSpy pas(&settings, &ReadingSettings::puissancePasChanged);
+    QSignalSpy decimaux(&settings, &ReadingSettings::decimauxChanged);
+    int stepWhenTold = 99;
+    connect(&settings, &ReadingSettings::decimauxChanged, this, [&] { stepWhenTold = settings.puissancePas(); });
+    settings.setDecimaux(true);
+    QCOMPARE(decimaux.count(), 1);
+    QCOMPARE(pas.count(), 0);
+    QCOMPARE(stepWhenTold, 0);
+    settings.setPuissancePas(-2);
+    settings.setDecimaux(false);
+    QCOMPARE(settings.puissancePas(), 0);
+    // A step both kinds have is kept.
+    settings.setPuissancePas(2);
+    settings.setDecimaux(true);
+    QCOMPARE(settings.puissancePas(), 2);
+    QCOMPARE(ReadingSettings().puissancePas(), 2);
+}
+
+// Earlier versions kept the step's column, 1 for the units: 1 000 was 4.
+void ReadingSettingsTest::stepOfAnEarlierVersionIsKept()
+{
+    QSettings().setValue("colonnePas", 4);
+    QCOMPARE(ReadingSettings().puissancePas(), 3);
 }
 
 QTEST_GUILESS_MAIN(ReadingSettingsTest)
