@@ -22,6 +22,7 @@
 #include "practice_session.h"
 #include "results_module.h"
 #include "results_store.h"
+#include "screen_reader.h"
 #include "step_choice.h"
 #include "window_placement.h"
 
@@ -316,6 +317,11 @@ void TCompteur::showDecimaux(bool on)
 void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 {
     reading_->setVoice(std::move(voice));
+}
+
+void TCompteur::setScreenReader(std::unique_ptr<ScreenReader> reader)
+{
+    reading_->setScreenReader(std::move(reader));
 }
 
 // A button was clicked, by the mouse, its mnemonic or its key.

@@ -21,6 +21,7 @@ class ContextMenu;
 class PracticeSession;
 class ResultsStore;
 class NumberReading;
+class ScreenReader;
 class StepChoice;
 class Voice;
 class QAction;
@@ -42,6 +43,8 @@ public:
 
     // The voice that reads the number aloud, in place of the desktop's.
     void setVoice(std::unique_ptr<Voice> voice);
+    // What keeps that voice quiet, in place of the desktop's screen reader.
+    void setScreenReader(std::unique_ptr<ScreenReader> reader);
 
     void Image1Click();
     void Aide1Click();

@@ -6,10 +6,10 @@
 #include "decomposition_band.h"
 #include "panel_layout.h"
 #include "menu_entry.h"
+#include "screen_reader.h"
 #include "step_marks.h"
 #include "words_band.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QLabel>
 
@@ -17,7 +17,7 @@ NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& la
                              const std::array<QLabel*, 10>& cells)
     : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(new ReadingSettings(this)), cells_(cells),
       words_(new WordsBand(window)), marks_(new StepMarks(window, cells)),
-      descriptions_(new CellDescriptions(window, cells))
+      descriptions_(new CellDescriptions(window, cells)), screenReader_(makeSystemScreenReader())
 {
     layout.addBand(words_, WordsBand::kHeight, WordsBand::kPixels);
     addEntries(menu);
@@ -49,24 +49,15 @@ void NumberReading::addEntries(ContextMenu& menu)
     connect(Lettres1, &QAction::triggered, settings_, &ReadingSettings::setLettres);
     connect(settings_, &ReadingSettings::lireQuestionsChanged, this, &NumberReading::showChoices);
     connect(Decomposition1, &QAction::triggered, settings_, &ReadingSettings::setDecomposition);
-    const auto showDecomposition = [this] {
+    const auto showAgain = [this] {
         showChoices();
         refreshBands();
     };
-    connect(settings_, &ReadingSettings::decompositionChanged, this, showDecomposition);
-    connect(settings_, &ReadingSettings::formeDecompositionChanged, this, showDecomposition);
-    connect(settings_, &ReadingSettings::lettresChanged, this, [this] {
-        showChoices();
-        refreshBands();
-    });
-    connect(settings_, &ReadingSettings::orthographeChanged, this, [this] {
-        showChoices();
-        refreshBands();
-    });
-    connect(settings_, &ReadingSettings::lectureDecimaleChanged, this, [this] {
-        showChoices();
-        refreshBands();
-    });
+    connect(settings_, &ReadingSettings::decompositionChanged, this, showAgain);
+    connect(settings_, &ReadingSettings::formeDecompositionChanged, this, showAgain);
+    connect(settings_, &ReadingSettings::lettresChanged, this, showAgain);
+    connect(settings_, &ReadingSettings::orthographeChanged, this, showAgain);
+    connect(settings_, &ReadingSettings::lectureDecimaleChanged, this, showAgain);
     connect(settings_, &ReadingSettings::decimauxChanged, this, &NumberReading::showChoices);
     connect(settings_, &ReadingSettings::regionChanged, this, [this] {
         showChoices();
@@ -171,6 +162,11 @@ void NumberReading::setVoice(std::unique_ptr<Voice> voice)
     voice_->onAvailabilityChanged([this] { refreshVoiceEntries(); });
 }
 
+void NumberReading::setScreenReader(std::unique_ptr<ScreenReader> reader)
+{
+    screenReader_ = std::move(reader);
+}
+
 Voice& NumberReading::voice()
 {
     if (!voice_)
@@ -205,8 +201,8 @@ void NumberReading::afterChange(Marks marks)
     if (changed.empty())
         return;
     marks_->mark(std::move(changed));
-    if (marks == Marks::Step && settings_->voixAuto() && !QAccessible::isActive())
-        sayNumber(Voice::Request::Own);
+    if (marks == Marks::Step && settings_->voixAuto())
+        screenReader_->unlessRunning([this] { sayNumber(Voice::Request::Own); });
 }
 
 std::vector<int> NumberReading::changedCells() const
@@ -259,8 +255,7 @@ void NumberReading::frameCell(int position)
 
 void NumberReading::sayAnnounced(const QString& text)
 {
-    if (!QAccessible::isActive())
-        voice().say(text, settings_->locale(), Voice::Request::Own);
+    screenReader_->unlessRunning([this, text] { voice().say(text, settings_->locale(), Voice::Request::Own); });
 }
 
 void NumberReading::paintMarks(QPainter& painter) const

@@ -27,6 +27,7 @@ class QLabel;
 class QMenu;
 class QPainter;
 class QWidget;
+class ScreenReader;
 class StepMarks;
 class WordsBand;
 
@@ -49,6 +50,8 @@ public:
 
     ReadingSettings& settings() { return *settings_; }
     void setVoice(std::unique_ptr<Voice> voice);
+    // What keeps the program's own voice quiet, in place of the desktop's.
+    void setScreenReader(std::unique_ptr<ScreenReader> reader);
 
     // Every change of the number passes here: `change` runs, then the
     // bands, the cells' descriptions, what H reads and the marks follow
@@ -101,6 +104,8 @@ private:
     StepMarks* marks_;
     CellDescriptions* descriptions_;
     std::unique_ptr<Voice> voice_;
+    // Asked only when the program would speak on its own.
+    std::unique_ptr<ScreenReader> screenReader_;
     // The number read, once validated: whole, or in thousandths with its
     // digits after the comma.
     std::int64_t number_ = -1;

@@ -380,12 +380,15 @@ void DesignTest::screenReaderHearsEachStep()
 }
 
 // A screen reader says what is announced: Numerilo's own voice then says
-// neither the steps nor the questions, only what H asks for.
+// neither the steps nor the questions, only what H asks for. Qt's
+// accessibility alone, on for a magnifier or an on-screen keyboard, is no
+// screen reader: the voice speaks, and follows the screen reader stopped.
 void DesignTest::oneVoiceWithAScreenReader()
 {
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
+    screenReaderOn = true;
     action("VoixAuto1")->trigger();
     type("e12\n+");
     action("ExerciceChiffre1")->trigger();
@@ -397,10 +400,15 @@ void DesignTest::oneVoiceWithAScreenReader()
     QCOMPARE(said.size(), std::size_t(0));
     type("7\nh");
     QCOMPARE(said.size(), std::size_t(1));
-    platform->setActive(false);
+    screenReaderOn = false;
     type("+");
     QCOMPARE(said.size(), std::size_t(2));
     QCOMPARE(said.back().text, QString("huit"));
+    action("ExerciceChiffre1")->trigger();
+    QCOMPARE(said.size(), std::size_t(3));
+    QVERIFY2(said.back().text.startsWith("Dans "), qPrintable(said.back().text));
+    QVERIFY(QAccessible::isActive());
+    platform->setActive(false);
 }
 
 // Chosen from a menu, a question is announced once the window has the

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's speech engine, through a speech daemon of this test's own
-// whose voices play to ALSA's null device and whose log shows every text it
-// receives; the daemon is stopped by its PID when the test ends. Built on
-// Linux, in the optimised build only: the daemon's thousand voices listed
-// through the sanitizer's checks take minutes.
+// The desktop's speech engine, through a speech daemon of this test's own.
+// Built on Linux, in the optimised build only: the daemon's thousand voices
+// listed through the sanitizer's checks take minutes.
 #include "Unit1.h"
 #include "application.h"
+#include "speech_daemon.h"
 #include "voice.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,20 +22,19 @@ class SpeechTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void windowSaysEachStepWithoutTheMenu();
     void engineSpeaksEachRegion();
     void anotherProgramIsNeverCut_data();
     void anotherProgramIsNeverCut();
 
 private:
-    // What the daemon was given to say, from its log.
-    QString received() const;
+    // What the daemon was given to say, joined by '/'.
+    QString received() const { return daemon.received().join(QLatin1Char('/')); }
     // Sends `signal` to the daemon, never to a process group.
     void signalDaemon(int signal);
 
     QTemporaryDir folder;
-    QProcess daemon;
+    SpeechDaemon daemon{folder.path()};
 };
 
 void SpeechTest::initTestCase()
@@ -47,55 +42,16 @@ void SpeechTest::initTestCase()
     initialiserApplication();
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
-    const QString program = QStandardPaths::findExecutable("speech-dispatcher");
-    QVERIFY2(!program.isEmpty(), "speech-dispatcher is not installed");
-    QVERIFY(QDir(folder.path()).mkdir("conf"));
-    QFile conf(folder.filePath("conf/speechd.conf"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write("AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n");
-    conf.close();
-    const QString socket = folder.filePath("speech");
-    daemon.setStandardOutputFile(QProcess::nullDevice());
-    daemon.setStandardErrorFile(QProcess::nullDevice());
-    daemon.start(program, {"-s", "-t", "0", "-l", "5", "-P", folder.filePath("pid"), "-C",
-                           folder.filePath("conf"), "-c", "unix_socket", "-S", socket, "-L", folder.path()});
-    QVERIFY(daemon.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
-    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+    daemon.start();
 }
 
 void SpeechTest::signalDaemon(int signal)
 {
     // 0 once the daemon has ended: kill(0) would signal this whole process
     // group, the test runner with it.
-    const qint64 pid = daemon.processId();
+    const qint64 pid = daemon.pid();
     QVERIFY2(pid > 0, "the speech daemon is not running");
     QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
-}
-
-void SpeechTest::cleanupTestCase()
-{
-    if (daemon.processId() > 0)
-        ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
-    daemon.terminate();
-    if (!daemon.waitForFinished(5000)) {
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-}
-
-QString SpeechTest::received() const
-{
-    QFile log(folder.filePath("speech-dispatcher.log"));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    QStringList texts;
-    for (const QByteArray& line : log.readAll().split('\n')) {
-        const qsizetype at = line.indexOf("Queueing message |");
-        if (at >= 0)
-            texts << QString::fromUtf8(line.mid(at + 18).chopped(line.endsWith("|") ? 1 : 0));
-    }
-    return texts.join(QLatin1Char('/'));
 }
 
 // A French voice for each region, and calls that return at once whatever

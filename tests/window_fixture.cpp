@@ -55,13 +55,11 @@ void WindowFixture::init()
 {
     // Each test starts from the default choices.
     QSettings().clear();
-    window = std::make_unique<TCompteur>();
-    window->setVoice(std::make_unique<RecordingVoice>(said, voiceMissing));
-    author = std::make_unique<TForm3>(window.get());
-    window->setAuthorWindow(author.get());
+    makeWindow(false);
     popups.clear();
     said.clear();
     voiceMissing = false;
+    screenReaderOn = false;
     whilePopupOpen = nullptr;
     opened.clear();
     QFile::remove(openerFolder.filePath("opened"));
@@ -232,11 +230,19 @@ RecordingVoice* WindowFixture::startAgain(bool voiceHeld)
 {
     author.reset();
     window.reset();
+    RecordingVoice* voice = makeWindow(voiceHeld);
+    window->show();
+    return voice;
+}
+
+RecordingVoice* WindowFixture::makeWindow(bool voiceHeld)
+{
     window = std::make_unique<TCompteur>();
     auto* voice = new RecordingVoice(said, voiceMissing, voiceHeld);
     window->setVoice(std::unique_ptr<Voice>(voice));
+    // Asked at each need, as on Windows, whether screenReaderOn.
+    window->setScreenReader(std::make_unique<PolledScreenReader>([this] { return screenReaderOn; }));
     author = std::make_unique<TForm3>(window.get());
     window->setAuthorWindow(author.get());
-    window->show();
     return voice;
 }

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "screen_reader.h"
 #include "typographie.h"
 #include "voice.h"
 
@@ -143,6 +144,9 @@ protected:
     // voice (held while starting if `voiceHeld`), which it returns: never the
     // desktop's, whose daemon would outlive the test.
     RecordingVoice* startAgain(bool voiceHeld = false);
+    // The main and author windows, with a recording voice and a screen
+    // reader of the test's own: never the desktop's.
+    RecordingVoice* makeWindow(bool voiceHeld);
     // Clicks the digit keys of `digits` in turn.
     void keyNumber(const char* digits);
     // Types on the focused widget, back to back: digits, letters, '+' and
@@ -162,4 +166,6 @@ protected:
     std::vector<Said> said;
     // Whether the recording voice lacks every French.
     bool voiceMissing = false;
+    // Whether a screen reader runs, as the window is told at each need.
+    bool screenReaderOn = false;
 };
