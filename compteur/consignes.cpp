@@ -23,15 +23,15 @@ std::string enChiffres(std::int64_t n, bool decimal)
 // The same in words, decimal ones in the question's reading.
 std::string enLettres(std::int64_t n, const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {
-    if (!q.decimal)
+    if (!q.tableau.decimaux())
         return nombreEnLettres(n, orthographe, region);
-    return mots(sansZerosInutiles(n), q.virgule, orthographe, region);
+    return mots(sansZerosInutiles(n), q.lecture, orthographe, region);
 }
 
 // A "chiffre des, nombre de" answer is a whole number of the column's units.
 bool reponseDecimale(const Question& q)
 {
-    return q.decimal && q.exercice != Exercice::Chiffre;
+    return q.tableau.decimaux() && q.exercice != Exercice::Chiffre;
 }
 
 // The question with each of its numbers written by `nombre`, the number to
@@ -48,7 +48,7 @@ std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const st
     case Exercice::Chiffre:
         break;
     }
-    const int rang = Tableau(q.decimal).puissance(q.colonne);
+    const int rang = q.tableau.puissance(q.colonne);
     return "Dans " + nombre(q.nombre) + ", quel est le "
            + (q.chiffreDes ? "chiffre des " + nomDuRang(rang, true) : "nombre " + deRang(rang))
            + kInsecable + "?";
@@ -84,23 +84,18 @@ NombreDecimal sansZerosInutiles(std::int64_t milliemes)
     return {milliemes, chiffres};
 }
 
-std::string motsDecimaux(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region)
-{
-    return decimalEnLettres(n, virgule ? LectureDecimale::Virgule : LectureDecimale::Unites, orthographe, region);
-}
-
 std::string consigne(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {
     return enonce(
         q, [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); },
-        [&q](std::int64_t n) { return enChiffres(n, q.decimal); }, " + ", std::string(" ") + kMoins + " ");
+        [&q](std::int64_t n) { return enChiffres(n, q.tableau.decimaux()); }, " + ", std::string(" ") + kMoins + " ");
 }
 
 std::string consigneParlee(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {
     const auto lettres = [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); };
     const auto nombre = [&](std::int64_t n) {
-        return q.exercice == Exercice::Chiffre ? chiffreParChiffre(enChiffres(n, q.decimal)) : lettres(n);
+        return q.exercice == Exercice::Chiffre ? chiffreParChiffre(enChiffres(n, q.tableau.decimaux())) : lettres(n);
     };
     return enonce(q, lettres, nombre, " plus ", " moins ");
 }

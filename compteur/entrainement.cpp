@@ -16,14 +16,15 @@ namespace {
 constexpr std::size_t kSaisieMax = 9;
 
 // The keys that write `n`, in units of the counter's lowest cell: "45,2"
-// for 45 200 thousandths.
+// for 45 200 thousandths; the digits and the comma as the class writes
+// them, without the groups' spaces.
 std::string touches(const Counter& compteur, std::int64_t n)
 {
     if (!compteur.decimaux())
         return std::to_string(n);
-    const NombreDecimal d = sansZerosInutiles(n);
-    const std::string entier = std::to_string(d.partieEntiere());
-    return d.chiffresApresVirgule == 0 ? entier : entier + "," + d.chiffresDecimaux();
+    std::string ecrit = ecritureDecimale(sansZerosInutiles(n));
+    std::erase_if(ecrit, [](char c) { return c != ',' && (c < '0' || c > '9'); });
+    return ecrit;
 }
 
 // After a verdict, Valider (Enter) as well as "Entrer un nombre" goes on:
@@ -52,7 +53,7 @@ Entrainement::Entrainement(Counter& compteur, std::vector<Question> questions)
 {
     assert(!questions_.empty());
     assert(std::all_of(questions_.begin(), questions_.end(),
-                       [this](const Question& q) { return q.decimal == compteur_.decimaux(); }));
+                       [this](const Question& q) { return q.tableau == compteur_.tableau(); }));
     poser();
 }
 

@@ -130,10 +130,10 @@ Question calculer(Hasard& hasard, std::int64_t maximum)
 
 // The digit of `colonne` in `nombre`, or its number of units there: the
 // digits from the leftmost down to the column.
-Question surLaColonne(std::int64_t nombre, int colonne, bool chiffreDes, bool decimal)
+Question surLaColonne(std::int64_t nombre, int colonne, bool chiffreDes, Tableau tableau)
 {
     const std::int64_t unites = nombre / puissanceDeDix(colonne - 1);
-    return {Exercice::Chiffre, nombre, 0, colonne, chiffreDes, chiffreDes ? unites % 10 : unites, decimal, false};
+    return {Exercice::Chiffre, nombre, 0, colonne, chiffreDes, chiffreDes ? unites % 10 : unites, tableau};
 }
 
 // The column of a "chiffre des" question, `de` to `a`, in a number written
@@ -158,7 +158,7 @@ Question chiffre(Hasard& hasard, std::int64_t maximum)
     const std::string n = tirerNombre(hasard, chiffres, chiffres > 2 && uneFoisSur(hasard, 3));
     const bool chiffreDes = chiffres < 3 || uneFoisSur(hasard, 2);
     const int colonne = chiffreDes ? colonneDuChiffre(hasard, n, 1, chiffres) : auHasard(hasard, 2, chiffres - 1);
-    return surLaColonne(std::stoll(n), colonne, chiffreDes, false);
+    return surLaColonne(std::stoll(n), colonne, chiffreDes, Tableau(false));
 }
 
 // A decimal number's digits as the class writes them: a whole part, then
@@ -204,7 +204,8 @@ Decimal tirerDecimal(Hasard& hasard, std::int64_t plafond)
 Question ecrireDecimal(Hasard& hasard, std::int64_t plafond)
 {
     const std::int64_t nombre = tirerDecimal(hasard, plafond).milliemes();
-    return {Exercice::Ecrire, nombre, 0, 0, true, nombre, true, uneFoisSur(hasard, 2)};
+    return {Exercice::Ecrire, nombre, 0, 0, true, nombre, Tableau(true),
+            uneFoisSur(hasard, 2) ? LectureDecimale::Virgule : LectureDecimale::Unites};
 }
 
 // A start and a step of 0,001 to 10, the result in the range. Most steps
@@ -228,7 +229,7 @@ Question calculerDecimal(Hasard& hasard, std::int64_t plafond)
         const std::int64_t pas = (ajouter ? 1 : -1) * puissanceDeDix(colonne - 1);
         const std::int64_t resultat = depart + pas;
         if (depart > 0 && resultat >= 0 && resultat <= plafond)
-            return {Exercice::Calculer, depart, pas, 0, true, resultat, true, false};
+            return {Exercice::Calculer, depart, pas, 0, true, resultat, Tableau(true)};
     }
 }
 
@@ -247,7 +248,7 @@ Question chiffreDecimal(Hasard& hasard, std::int64_t plafond)
     const bool chiffreDes = plusHauteNombreDe < plusBasse || uneFoisSur(hasard, 2);
     const int colonne = chiffreDes ? colonneDuChiffre(hasard, std::to_string(nombre), plusBasse, kCelluleDesUnites)
                                    : auHasard(hasard, plusBasse, plusHauteNombreDe);
-    return surLaColonne(nombre, colonne, chiffreDes, true);
+    return surLaColonne(nombre, colonne, chiffreDes, Tableau(true));
 }
 
 } // namespace

@@ -31,14 +31,14 @@ struct Question {
     int colonne;
     bool chiffreDes;
     std::int64_t reponse;
-    // Decimal numbers: nombre, pas and, but for Chiffre, reponse are in
-    // thousandths, and colonne is a cell of the decimal counter (1 the
-    // millièmes, 4 the units), as Counter::valeur() and its cells count.
-    bool decimal = false;
-    // Écrire, decimal: the number is said "quarante-cinq virgule vingt-trois"
-    // rather than "quarante-cinq unités et vingt-trois centièmes"; every
-    // decimal number of the question is said that way.
-    bool virgule = false;
+    // The table the question is on. Its numbers count in units of its lowest
+    // cell, as Counter::valeur() does: for decimal numbers nombre, pas and,
+    // but for Chiffre, reponse are in thousandths, and colonne is a cell of
+    // the decimal table (1 the millièmes, 4 the units).
+    Tableau tableau{};
+    // How its decimal numbers are said: "quarante-cinq virgule vingt-trois"
+    // or "quarante-cinq unités et vingt-trois centièmes".
+    LectureDecimale lecture = LectureDecimale::Unites;
 };
 
 // Ten questions, none on the same number twice, within 0 to `maximum` (99,
@@ -72,24 +72,23 @@ std::string jusqua(std::int64_t maximum, bool decimaux);
 // would end its decimal part: 45 200 is 45,2, 4 000 is 4.
 NombreDecimal sansZerosInutiles(std::int64_t milliemes);
 
-// A decimal number in words, "quarante-cinq virgule vingt-trois" when
-// `virgule`, else "quarante-cinq unités et vingt-trois centièmes".
-std::string motsDecimaux(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region);
-// Those words, or a stand-in that lets a test read the number back.
-using MotsDecimaux = std::string (*)(const NombreDecimal& n, bool virgule, Orthographe orthographe, Region region);
+// A decimal number's words (decimalEnLettres), or a stand-in that lets a
+// test read the number back.
+using MotsDecimaux = std::string (*)(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                                     Region region);
 
 // The question as the pupil reads it: "Écris en chiffres : deux-cent-un",
 // "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?",
 // "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
 std::string consigne(const Question& question, Orthographe orthographe, Region region,
-                     MotsDecimaux mots = motsDecimaux);
+                     MotsDecimaux mots = decimalEnLettres);
 // The same for the voice, every number in words and the signs said; but
 // the number a "chiffre des, nombre de" question is about is said digit by
 // digit, since its words would give the answer ("soixante-six-mille..." holds
 // the 66 unités de mille): "Dans sept, six, huit, deux, quatre, neuf, quel est
 // le nombre de centaines ?".
 std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
-                           MotsDecimaux mots = motsDecimaux);
+                           MotsDecimaux mots = decimalEnLettres);
 // The question for a screen reader: as the pupil reads it, but for that
 // number, said digit by digit as the voice does.
 std::string consigneAnnoncee(const Question& question, Orthographe orthographe, Region region);

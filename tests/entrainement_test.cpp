@@ -111,18 +111,21 @@ void PrintTo(const Cas& c, std::ostream* os)
     *os << c.nom << " (" << c.touches << ")";
 }
 
+constexpr Tableau kDecimal(true);
+
 // Decimal numbers: 45,2 and 0,005 to write; 3,99 + 0,01 and 5 − 0,001;
 // the number of tenths in 45,23 and the tenths' digit in 7,05.
 std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
 {
     switch (exercice) {
     case Exercice::Ecrire:
-        return {{exercice, 45200, 0, 0, true, 45200, true, true}, {exercice, 5, 0, 0, true, 5, true, false}};
+        return {{exercice, 45200, 0, 0, true, 45200, kDecimal, LectureDecimale::Virgule},
+                {exercice, 5, 0, 0, true, 5, kDecimal}};
     case Exercice::Calculer:
-        return {{exercice, 3990, 10, 0, true, 4000, true, false}, {exercice, 5000, -1, 0, true, 4999, true, false}};
+        return {{exercice, 3990, 10, 0, true, 4000, kDecimal}, {exercice, 5000, -1, 0, true, 4999, kDecimal}};
     case Exercice::Chiffre: break;
     }
-    return {{exercice, 45230, 0, 3, false, 452, true, false}, {exercice, 7050, 0, 3, true, 0, true, false}};
+    return {{exercice, 45230, 0, 3, false, 452, kDecimal}, {exercice, 7050, 0, 3, true, 0, kDecimal}};
 }
 
 void verifier(const Cas& c, bool decimaux)

@@ -246,15 +246,16 @@ TEST(Serie, TheSameSeedMakesTheSameSeries)
 
 // Stands for lettres.h's words of a decimal number, which its own tests
 // cover: what the question hands over, the number as written and the reading.
-std::string motsTemoins(const NombreDecimal& n, bool virgule, Orthographe, Region)
+std::string motsTemoins(const NombreDecimal& n, LectureDecimale lecture, Orthographe, Region)
 {
-    return "[" + ecritureDecimale(n) + (virgule ? " virgule]" : " unités]");
+    return "[" + ecritureDecimale(n) + (lecture == LectureDecimale::Virgule ? " virgule]" : " unités]");
 }
 
 Question decimale(Exercice exercice, std::int64_t nombre, std::int64_t pas, int colonne, bool chiffreDes,
                   std::int64_t reponse, bool virgule = false)
 {
-    return {exercice, nombre, pas, colonne, chiffreDes, reponse, true, virgule};
+    return {exercice, nombre, pas, colonne, chiffreDes, reponse, Tableau(true),
+            virgule ? LectureDecimale::Virgule : LectureDecimale::Unites};
 }
 
 TEST(Decimaux, WritesAValueAsTheClassDoes)
@@ -379,7 +380,7 @@ std::int64_t decimalAnswerOf(const Question& q)
     std::string text = consigne(q, T, FR, motsTemoins);
     if (q.exercice == Exercice::Ecrire) {
         const std::string start = insecables("Écris en chiffres : [");
-        const std::string reading = q.virgule ? " virgule]" : " unités]";
+        const std::string reading = q.lecture == LectureDecimale::Virgule ? " virgule]" : " unités]";
         if (text.rfind(start, 0) != 0 || !text.ends_with(reading))
             return -1;
         text = text.substr(start.size(), text.size() - start.size() - reading.size());
@@ -428,7 +429,7 @@ TEST(Decimaux, QuestionsThatTeach)
                 std::set<std::int64_t> seen;
                 for (const Question& q : series) {
                     ASSERT_EQ(q.exercice, exercice);
-                    ASSERT_TRUE(q.decimal);
+                    ASSERT_TRUE(q.tableau.decimaux());
                     ASSERT_TRUE(seen.insert(q.nombre).second) << "twice: " << q.nombre << ", seed " << seed;
                     ASSERT_GT(q.nombre, 0);
                     ASSERT_LE(q.nombre, plafond);
@@ -440,7 +441,7 @@ TEST(Decimaux, QuestionsThatTeach)
                     }
                     if (exercice == Exercice::Ecrire) {
                         ASSERT_GE(after, 1) << consigne(q, T, FR, motsTemoins);
-                        virgule += q.virgule;
+                        virgule += q.lecture == LectureDecimale::Virgule;
                     }
                     if (exercice == Exercice::Calculer) {
                         const std::int64_t step = std::llabs(q.pas);
