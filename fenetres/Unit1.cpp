@@ -60,6 +60,14 @@ QPalette textPalette(QPalette base, QColor colour)
     return base;
 }
 
+// "1/10" as written in class: 1 over a bar over 10.
+QString stackedFraction(const char* caption)
+{
+    const QStringList terms = QString::fromUtf8(caption).split(QLatin1Char('/'));
+    return QStringLiteral("<div align=center>%1<br><span style=\"text-decoration: overline\">%2</span></div>")
+        .arg(terms.at(0), terms.at(1));
+}
+
 } // namespace
 
 TCompteur::TCompteur(QWidget* parent)
@@ -286,9 +294,10 @@ void TCompteur::showDecimaux(bool on)
     for (std::size_t i = 0; i < allHeadings_.size(); ++i) {
         const LabelDesc& d = headings[i];
         QLabel* label = allHeadings_[i];
-        label->setText(QString::fromUtf8(d.caption));
-        label->setPalette(textPalette(palette(), d.colour));
         const bool fraction = on && d.column >= 1 && d.column <= compteur::kDecimales;
+        label->setTextFormat(fraction ? Qt::RichText : Qt::PlainText);
+        label->setText(fraction ? stackedFraction(d.caption) : QString::fromUtf8(d.caption));
+        label->setPalette(textPalette(palette(), d.colour));
         layout_->scaler().setRect(label, d.rect, fraction ? kFractionPixels : 0);
         // "1/10" is shown; "dixièmes" is what it means.
         label->setAccessibleName(fraction ? QString::fromStdString(compteur::nomDuRang(d.column - 1 - compteur::kDecimales, true))

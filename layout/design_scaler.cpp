@@ -14,7 +14,11 @@ void fitToText(QLabel* label)
         return;
     }
     // Font metrics are enough for plain lines, and much cheaper than
-    // QLabel::sizeHint.
+    // QLabel::sizeHint, which rich text needs.
+    if (label->textFormat() == Qt::RichText) {
+        label->resize(label->sizeHint().expandedTo(design));
+        return;
+    }
     const QFontMetrics metrics = label->fontMetrics();
     const QStringList lines = text.split(QLatin1Char('\n'));
     int width = 0;

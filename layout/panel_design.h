@@ -129,23 +129,26 @@ inline const LabelDesc kHeadings[] = {
     {"Label11", {267, 34, 6, 13}, "u", kAqua, 1},
 };
 
-// The same labels for decimal numbers, in the same order; the decimal
-// columns' headings in a smaller font, to stand side by side.
-inline constexpr int kFractionPixels = 9;
+// The same labels for decimal numbers, in the same order. The decimal
+// columns' headings are fractions, each 1 over its denominator, under
+// classes' headings raised to make room: side by side, a fraction would
+// have to be too small to read.
+inline constexpr int kFractionPixels = 12;
 inline const LabelDesc kHeadingsDecimaux[] = {
-    {"Milliards", {73, 17, 21, 13}, "Mille", kLime, 0},
-    {"Label1", {130, 17, 67, 13}, "Unités simples", kAqua, 0},
-    {"Label2", {206, 17, 76, 13}, "Partie décimale", kPink, 0},
+    {"Milliards", {73, 12, 21, 13}, "Mille", kLime, 0},
+    {"Label1", {127, 12, 67, 13}, "Unités simples", kAqua, 0},
+    {"Label2", {209, 12, 76, 13}, "Partie décimale", kPink, 0},
     {"Label3", {59, 34, 6, 13}, "c", kLime, 9},
     {"Label4", {83, 34, 6, 13}, "d", kLime, 8},
     {"Label5", {107, 34, 6, 13}, "u", kLime, 7},
     {"Label6", {139, 34, 6, 13}, "c", kAqua, 6},
     {"Label7", {164, 34, 6, 13}, "d", kAqua, 5},
     {"Label8", {187, 34, 6, 13}, "u", kAqua, 4},
-    {"Label9", {210, 35, 17, 11}, "1/10", kPink, 3},
-    {"Label10", {233, 35, 21, 11}, "1/100", kPink, 2},
-    // Past its cell's middle, where nothing stands to its right.
-    {"Label11", {259, 35, 25, 11}, "1/1000", kPink, 1},
+    {"Label9", {215, 27, 13, 28}, "1/10", kPink, 3},
+    {"Label10", {234, 27, 20, 28}, "1/100", kPink, 2},
+    // Right of its cell's middle, where nothing stands to its right, so
+    // that the step's box around either neighbour stays clear of the other.
+    {"Label11", {261, 27, 27, 28}, "1/1000", kPink, 1},
 };
 static_assert(std::size(kHeadings) == std::size(kHeadingsDecimaux));
 

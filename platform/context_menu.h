@@ -7,12 +7,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -24,11 +26,20 @@ public:
     void addPart(std::function<void(QMenu*)> fill);
     // The menu, PopupMenu1, made now with every part if it was not.
     QMenu* menu();
-    void popup(QPoint at);
-    // The menu's font, which follows the panel's scale.
+    // Opens the menu, or the submenu of its entry `entry`, at `at`, every
+    // menu in one column of whole entries on that screen.
+    void popup(QPoint at, QAction* entry = nullptr);
+    // The menu's and its submenus' font, which follows the panel's scale.
     void setFont(const QFont& font);
 
 private:
+    // The panel's font, or a smaller one where a menu would be taller or
+    // wider than `room`: QMenu would then show several columns, cut.
+    void fitInto(const QRect& room);
+    void applyFont(const QFont& font);
+    // The menu and its submenus.
+    QList<QMenu*> menus() const;
+
     QWidget* window_;
     QMenu* menu_ = nullptr;
     std::vector<std::function<void(QMenu*)>> parts_;

@@ -33,9 +33,8 @@ PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, ReadingSettings& 
     // Its key, shown beside it, opens it where the focus is.
     QAction* open = addKeyedAction(window, "SEntrainer1", QString::fromUtf8("S'entraîner"), Qt::Key_T);
     connect(open, &QAction::triggered, this, [window, &menu, open] {
-        menu.menu();
         QWidget* at = window->focusWidget() ? window->focusWidget() : window;
-        open->menu<QMenu*>()->popup(at->mapToGlobal(at->rect().center()));
+        menu.popup(at->mapToGlobal(at->rect().center()), open);
     });
     // Escape too, while the band is shown; else it leaves full screen.
     ArreterExercice1 = addKeyedAction(window, "ArreterExercice1", QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);

@@ -74,15 +74,20 @@ void NumberReading::addEntries(ContextMenu& menu)
 
 void NumberReading::fillMenu(QMenu* menu)
 {
-    auto checkable = [menu](const char* name, const char* caption) {
-        QAction* action = addMenuEntry(menu, name, QString::fromUtf8(caption));
+    auto checkable = [](QMenu* in, const char* name, const char* caption) {
+        QAction* action = addMenuEntry(in, name, QString::fromUtf8(caption));
         action->setCheckable(true);
         return action;
     };
-    menu->addSection(QStringLiteral("Lecture"));
+    // How the words read, in a submenu of its own: on the board the main
+    // menu stays one column of whole entries.
+    menu->addSeparator();
     menu->addAction(Lettres1);
-    OrthographeRectifiee1 = checkable("OrthographeRectifiee1", "Orthographe rectifiée (1990)");
-    OrthographeTraditionnelle1 = checkable("OrthographeTraditionnelle1", "Orthographe traditionnelle");
+    QMenu* reading = menu->addMenu(QStringLiteral("Lecture du nombre"));
+    reading->setObjectName("LectureDuNombre1");
+    reading->addSection(QStringLiteral("Orthographe"));
+    OrthographeRectifiee1 = checkable(reading, "OrthographeRectifiee1", "Orthographe rectifiée (1990)");
+    OrthographeTraditionnelle1 = checkable(reading, "OrthographeTraditionnelle1", "Orthographe traditionnelle");
     auto* spellings = new QActionGroup(this);
     spellings->addAction(OrthographeRectifiee1);
     spellings->addAction(OrthographeTraditionnelle1);
@@ -90,35 +95,38 @@ void NumberReading::fillMenu(QMenu* menu)
             [this] { settings_->setOrthographe(compteur::Orthographe::Rectifiee); });
     connect(OrthographeTraditionnelle1, &QAction::triggered, this,
             [this] { settings_->setOrthographe(compteur::Orthographe::Traditionnelle); });
-    menu->addSeparator();
+    reading->addSection(QString::fromUtf8("Région"));
     auto* regions = new QActionGroup(this);
     for (std::size_t i = 0; i < kRegions.size(); ++i) {
         const QByteArray name = QByteArray("Region") + kRegions[i].name + "1";
-        regions_[i] = checkable(name.constData(), kRegions[i].name);
+        regions_[i] = checkable(reading, name.constData(), kRegions[i].name);
         regions->addAction(regions_[i]);
         connect(regions_[i], &QAction::triggered, this,
                 [this, region = kRegions[i].region] { settings_->setRegion(region); });
     }
+    lecturesSection_ = reading->addSection(QString::fromUtf8("Nombres décimaux"));
     auto* lectures = new QActionGroup(this);
     for (std::size_t i = 0; i < kLectures.size(); ++i) {
-        lectures_[i] = checkable(kLectures[i].name, kLectures[i].caption);
+        lectures_[i] = checkable(reading, kLectures[i].name, kLectures[i].caption);
         lectures->addAction(lectures_[i]);
         connect(lectures_[i], &QAction::triggered, this,
                 [this, lecture = kLectures[i].lecture] { settings_->setLectureDecimale(lecture); });
     }
     menu->addSeparator();
     menu->addAction(Decomposition1);
+    QMenu* forms = menu->addMenu(QString::fromUtf8("Forme de la décomposition"));
+    forms->setObjectName("FormeDecomposition1");
     auto* formes = new QActionGroup(this);
     for (std::size_t i = 0; i < kFormes.size(); ++i) {
-        formes_[i] = checkable(kFormes[i].name, kFormes[i].caption);
+        formes_[i] = checkable(forms, kFormes[i].name, kFormes[i].caption);
         formes->addAction(formes_[i]);
         connect(formes_[i], &QAction::triggered, this,
                 [this, forme = kFormes[i].forme] { settings_->setFormeDecomposition(forme); });
     }
     menu->addSeparator();
     menu->addAction(Voix1);
-    VoixAuto1 = checkable("VoixAuto1", "Lire à chaque pas");
-    LireQuestions1 = checkable("LireQuestions1", "Lire les questions");
+    VoixAuto1 = checkable(menu, "VoixAuto1", "Lire à chaque pas");
+    LireQuestions1 = checkable(menu, "LireQuestions1", "Lire les questions");
     connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
     connect(LireQuestions1, &QAction::triggered, settings_, &ReadingSettings::setLireQuestions);
     // A disabled entry says why in its tooltip.
@@ -149,6 +157,7 @@ void NumberReading::showChoices()
         formes_[i]->setChecked(kFormes[i].forme == settings_->formeDecomposition());
     // The fractions and the two readings are decimal numbers' own.
     formes_.back()->setVisible(settings_->decimaux());
+    lecturesSection_->setVisible(settings_->decimaux());
     for (std::size_t i = 0; i < kLectures.size(); ++i) {
         lectures_[i]->setVisible(settings_->decimaux());
         lectures_[i]->setChecked(kLectures[i].lecture == settings_->lectureDecimale());

@@ -120,8 +120,10 @@ private:
     QAction* Decomposition1 = nullptr;
     // DecompositionAdditive1 … DecompositionFractions1, as kFormes.
     std::array<QAction*, kFormes.size()> formes_{};
-    // LectureUnites1 and LectureVirgule1, as kLectures: decimal numbers only.
+    // LectureUnites1 and LectureVirgule1, as kLectures, under their
+    // section's title: decimal numbers only.
     std::array<QAction*, kLectures.size()> lectures_{};
+    QAction* lecturesSection_ = nullptr;
     QAction* Voix1 = nullptr;
     QAction* VoixAuto1 = nullptr;
     QAction* LireQuestions1 = nullptr;

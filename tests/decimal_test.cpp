@@ -6,7 +6,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTextDocument>
 #include <QtTest>
+
+namespace {
+
+// What a label shows, as plain lines: a fraction, "1\n10".
+QString shownLines(const QLabel* label)
+{
+    if (label->textFormat() != Qt::RichText)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// Where two pictures of the same size differ.
+QRect changed(const QImage& before, const QImage& after)
+{
+    QRect box;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The headings of the columns and classes, as the design lists them.
+const char* const kHeadingNames[] = {"Milliards", "Label1", "Label2", "Label3", "Label4",  "Label5",
+                                     "Label6",    "Label7", "Label8", "Label9", "Label10", "Label11"};
+
+} // namespace
 
 class DecimalTest : public WindowFixture {
     Q_OBJECT
@@ -23,6 +53,7 @@ private slots:
     void readingsAndDecomposition_data();
     void readingsAndDecomposition();
     void modeIsKeptAndHeldUnderASeries();
+    void headingsStandClear();
 
 private:
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
@@ -51,9 +82,9 @@ void DecimalTest::switchingEmptiesAndRedrawsTheTable()
     // Thousands, units, and the decimal part with its columns.
     const std::pair<const char*, const char*> headings[] = {
         {"Milliards", "Mille"}, {"Label1", "Unités simples"}, {"Label2", "Partie décimale"},
-        {"Label3", "c"}, {"Label8", "u"}, {"Label9", "1/10"}, {"Label10", "1/100"}, {"Label11", "1/1000"}};
+        {"Label3", "c"}, {"Label8", "u"}, {"Label9", "1\n10"}, {"Label10", "1\n100"}, {"Label11", "1\n1000"}};
     for (const auto& [name, caption] : headings)
-        QCOMPARE(label(name)->text(), QString::fromUtf8(caption));
+        QCOMPARE(shownLines(label(name)), QString::fromUtf8(caption));
     QCOMPARE(label("Label9")->accessibleName(), QString::fromUtf8("dixièmes"));
     QVERIFY(label("Label11")->toolTip().startsWith(QString::fromUtf8("millièmes")));
     QCOMPARE(textColour("Milliards"), design::kLime);
@@ -61,11 +92,16 @@ void DecimalTest::switchingEmptiesAndRedrawsTheTable()
     QCOMPARE(textColour("Udemille"), design::kAqua);
     QCOMPARE(textColour("Unites"), design::kPink);
     // The decimal columns' headings stand side by side, and every heading
-    // shows its text whole.
+    // shows its text whole: the fractions, 1 over their denominator, as
+    // large as they ask.
     QVERIFY(label("Label9")->geometry().right() < label("Label10")->geometry().left());
     QVERIFY(label("Label10")->geometry().right() < label("Label11")->geometry().left());
-    for (const char* name : {"Label2", "Label9", "Label10", "Label11"})
-        QVERIFY(label(name)->width() >= label(name)->fontMetrics().horizontalAdvance(label(name)->text()));
+    QVERIFY(label("Label2")->width() >= label("Label2")->fontMetrics().horizontalAdvance(label("Label2")->text()));
+    for (const char* name : {"Label9", "Label10", "Label11"}) {
+        const QSize asked = label(name)->sizeHint();
+        QVERIFY2(label(name)->width() >= asked.width() && label(name)->height() >= asked.height(), name);
+        QVERIFY2(label(name)->width() >= label(name)->fontMetrics().horizontalAdvance(shownLines(label(name)).section('\n', 1)), name);
+    }
     // And back: the whole numbers' table, with no comma.
     type("7v");
     decimal();
@@ -271,6 +307,41 @@ void DecimalTest::modeIsKeptAndHeldUnderASeries()
     QCOMPARE(button("Ajouter")->text(), QString("&Ajouter 0,01"));
     type("e3,5va");
     QCOMPARE(shown(), QString("3,51"));
+}
+
+// At the design size the table reads clearly: the fractions' digits as
+// tall as the window font's letters with ascenders, no heading over
+// another, and the step's box around one heading over no other.
+void DecimalTest::headingsStandClear()
+{
+    decimal();
+    QCOMPARE(window->size(), QSize(444, 339));
+    std::vector<QLabel*> headings;
+    for (const char* name : kHeadingNames)
+        headings.push_back(label(name));
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        for (std::size_t j = i + 1; j < headings.size(); ++j)
+            QVERIFY2(!headings[i]->geometry().intersects(headings[j]->geometry()),
+                     qPrintable(headings[i]->objectName() + " " + headings[j]->objectName()));
+    for (const char* name : {"Label9", "Label10", "Label11"})
+        QVERIFY2(QFontMetrics(label(name)->font()).tightBoundingRect("1000").height() >= 9, name);
+
+    // The ground above the cells, in the window's own pixels.
+    const qreal density = window->devicePixelRatio();
+    const QRect band(0, 0, window->width(), label("Unites")->y());
+    auto drawn = [this, band] { return window->grab(band).toImage(); };
+    const QImage unboxed = drawn(); // the units' step has no box
+    for (QLabel* boxed : headings) {
+        if (boxed->cursor().shape() != Qt::PointingHandCursor || boxed == label("Label8"))
+            continue;
+        QTest::mouseClick(boxed, Qt::LeftButton);
+        const QRect found = changed(unboxed, drawn());
+        const QRect box(found.topLeft() / density, found.size() / density);
+        QVERIFY2(box.contains(boxed->geometry()), qPrintable(boxed->objectName()));
+        for (QLabel* other : headings)
+            QVERIFY2(other == boxed || !box.intersects(other->geometry()),
+                     qPrintable(boxed->objectName() + " " + other->objectName()));
+    }
 }
 
 QTEST_MAIN(DecimalTest)
