@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counter's logic: keying a number, validating it, stepping it up and down
 // with every carry and borrow written cell by cell. It works only through the
-// Panel operations, so a window or an in-memory panel can carry it.
+// operations of the Panel it is given, so that a window's widgets or an
+// in-memory panel can carry it.
 #pragma once
 
 #include "compteur/nombre_decimal.h"
@@ -29,8 +30,19 @@ inline constexpr std::array<std::string_view, 6> all = {
 };
 } // namespace messages
 
-class Counter : public Panel {
+class Counter {
 public:
+    // `panel` holds the counter's whole state and outlives it.
+    explicit Counter(Panel& panel) : panel_(panel) {}
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+    virtual ~Counter() = default;
+
+    // The panel's cells, message line and flags, read and written through it.
+    std::string cellText(int position) const { return panel_.cellText(position); }
+    void setMessageLine(std::string_view text) { panel_.setMessageLine(text); }
+    bool buttonEnabled(Button button) const { return panel_.buttonEnabled(button); }
+
     // 0 while a number is open for keying, 1 once it is fixed.
     std::int32_t nombrevalide = 0;
     // Whole numbers, or decimal numbers with kDecimales columns after the
@@ -100,6 +112,11 @@ public:
     std::string chiffres() const;
 
 private:
+    void setCellText(int position, std::string_view text) { panel_.setCellText(position, text); }
+    void setButtonEnabled(Button button, bool enabled) { panel_.setButtonEnabled(button, enabled); }
+    void showPopup(std::string_view text) { panel_.showPopup(text); }
+
+    Panel& panel_;
     int colonnePas_ = 1;
     Tableau tableau_;
     // While keying: the comma has been typed.

@@ -4,24 +4,21 @@
 #include "accessible_role.h"
 #include "announcement.h"
 #include "application.h"
-#include "button_states.h"
 #include "compteur/buttons.h"
-#include "compteur/colonnes.h"
-#include "compteur/exercices.h"
 #include "context_menu.h"
-#include "focus_ring_button.h"
 #include "grouped_by_three.h"
 #include "help_file.h"
 #include "help_window.h"
 #include "keyboard.h"
+#include "kind_switch.h"
 #include "menu_entry.h"
 #include "monogram.h"
 #include "number_reading.h"
 #include "panel_design.h"
+#include "panel_widgets.h"
 #include "popup_box.h"
 #include "practice_session.h"
-#include "results_module.h"
-#include "results_store.h"
+#include "results_entries.h"
 #include "screen_reader.h"
 #include "step_choice.h"
 #include "window_placement.h"
@@ -37,38 +34,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <map>
-
 using compteur::Button;
-
-namespace {
-
 using namespace design;
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// `base` with another text colour, marked as wholly the label's own: a label
-// takes it as it is instead of merging it with the window's, which is most
-// of a label's construction.
-QPalette textPalette(QPalette base, QColor colour)
-{
-    base.setColor(QPalette::WindowText, colour);
-    base.setResolveMask(~QPalette::ResolveMask(0));
-    return base;
-}
-
-// "1/10" as written in class: 1 over a bar over 10.
-QString stackedFraction(const char* caption)
-{
-    const QStringList terms = QString::fromUtf8(caption).split(QLatin1Char('/'));
-    return QStringLiteral("<div align=center>%1<br><span style=\"text-decoration: overline\">%2</span></div>")
-        .arg(terms.at(0), terms.at(1));
-}
-
-} // namespace
 
 TCompteur::TCompteur(QWidget* parent)
     : NavyWindow(parent)
@@ -85,109 +52,36 @@ TCompteur::TCompteur(QWidget* parent)
     setFont(designFont(kSansSerif, kWindowFontPixels));
     menu_ = new ContextMenu(this);
     layout_ = std::make_unique<PanelLayout>(this, kDesignSize, kWindowFontPixels);
+    annonce_ = new Announcement(this);
+    panel_ = new PanelWidgets(this, layout_->scaler(), [this](Button b) { pressed(b); });
+    panel_->image()->installEventFilter(this);
+    counter_ = std::make_unique<compteur::Counter>(*panel_);
+    panel_->nameCellsFor(*counter_);
     layout_->afterLayout([this] {
-        showMonogram(Image1, scale());
+        showMonogram(panel_->image(), scale());
         menu_->setFont(layout_->menuFont());
     });
-    annonce_ = new Announcement(this);
-    addLabels();
-    addButtons();
     addMenu();
-    reading_ = new NumberReading(this, *menu_, *layout_, *this, cells_);
-    addDecimalChoice();
-    // Decimal numbers kept from the last run: the table before the step,
-    // which takes the cell of its column in it.
-    if (reading_->settings().decimaux())
-        showDecimaux(true);
-    addStepChoice();
-    practice_ = new PracticeSession(this, *menu_, *layout_, *reading_, annonce_, *this,
-                                    [this] { states_->refresh(); });
-    states_->setImposed([this](Button b) { return practice_->imposed(b); });
-    // One slip onto N, left of the comma, would end a decimal series.
-    practice_->holdWithChoices(NombresDecimaux1);
-    addResults();
+    reading_ = new NumberReading(this, *menu_, *layout_, *counter_, panel_->cells());
+    kind_ = new KindSwitch(this, *menu_, *panel_, *layout_, *reading_, *counter_, annonce_);
+    // The step of Ajouter and Retrancher, kept with the reading choices.
+    step_ = new StepChoice(this, *menu_, reading_->settings(), panel_->headings(),
+                           {panel_->button(Button::Ajouter), panel_->button(Button::Retrancher)}, *layout_, annonce_,
+                           [this](int puissance) { counter_->setPuissancePas(puissance); });
+    practice_ = new PracticeSession(this, *menu_, *layout_, *reading_, annonce_, *counter_,
+                                    [this] { panel_->states().refresh(); });
+    panel_->states().setImposed([this](Button b) { return practice_->imposed(b); });
+    kind_->follow(*step_, *practice_);
+    // The class and its results, for the teacher; with a class list, each
+    // series first asks who practises.
+    results_ = new ResultsEntries(this, *menu_, [this] { return scale(); },
+                                  [this](const QString& why) { showPopupBox(this, why, scale()); });
+    practice_->keepResults([this] { return results_->store(); }, [this] { return results_->whoPractises(); });
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }
 
 TCompteur::~TCompteur() = default;
-
-void TCompteur::addLabels()
-{
-    // One palette for each text colour, shared by the labels of that colour.
-    std::map<QRgb, QPalette> palettes;
-    auto addLabel = [this, &palettes](const char* name, QRect rect, QColor colour,
-                                      int fontPixels, const QFont* font) {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
-        auto [it, added] = palettes.try_emplace(colour.rgb());
-        if (added)
-            it->second = textPalette(palette(), colour);
-        label->setPalette(it->second);
-        // Labels in the window's own font inherit it, which costs nothing.
-        if (font)
-            label->setFont(*font);
-        layout_->scaler().add(label, rect, fontPixels, DesignScaler::Fit::GrowWithText);
-        return label;
-    };
-    for (std::size_t i = 0; i < std::size(kHeadings); ++i) {
-        const LabelDesc& d = kHeadings[i];
-        QLabel* label = addLabel(d.name, d.rect, d.colour, 0, nullptr);
-        label->setText(QString::fromUtf8(d.caption));
-        fitToText(label);
-        allHeadings_[i] = label;
-        if (d.column > 0)
-            headings_[static_cast<std::size_t>(d.column)] = label;
-    }
-    const QFont digitFont = designFont(kSansSerif, kDigitPixels, true);
-    for (int p = 1; p <= compteur::kCellCount; ++p) {
-        const CellDesc& d = kCells[p - 1];
-        QLabel* cell = addLabel(d.name, QRect(QPoint(d.left, kCellTop), kCellSize), classColour(p, false),
-                                kDigitPixels, &digitFont);
-        cell->setAccessibleName(QString::fromStdString(compteur::nomDeColonne(p, true)));
-        cells_[static_cast<std::size_t>(p)] = cell;
-    }
-    const QFont messageFont = designFont(kRockwell, kMessagePixels, true);
-    messagevalid = addLabel("messagevalid", kMessageRect, kRed, kMessagePixels,
-                            &messageFont);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setAccessibleName(QStringLiteral("Auteur"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->installEventFilter(this);
-    layout_->scaler().add(Image1, kImageRect);
-}
-
-void TCompteur::addButtons()
-{
-    std::array<QPushButton*, compteur::kButtonCount> inTabOrder{};
-    for (const ButtonDesign& d : design::kButtons) {
-        const compteur::ButtonInfo& role = compteur::info(d.button);
-        auto* b = new FocusRingButton(QString::fromUtf8(d.caption), this);
-        b->setObjectName(role.name);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
-        b->setEnabled(role.enabledAtStart);
-        connect(b, &QPushButton::clicked, this, [this, button = d.button] { pressed(button); });
-        // The comma, shown with decimal numbers only, in the digits' font:
-        // in the keypad's it would look like a dot.
-        const bool comma = d.button == Button::virgule;
-        if (comma) {
-            b->hide();
-            b->setFont(designFont(kSansSerif, kDigitPixels, true));
-            b->setAccessibleName(QStringLiteral("virgule"));
-        }
-        layout_->scaler().add(b, d.rect, comma ? kDigitPixels : 0);
-        buttons_[static_cast<std::size_t>(d.button)] = b;
-        inTabOrder[static_cast<std::size_t>(d.tab)] = b;
-    }
-    states_ = std::make_unique<ButtonStates>(buttons_);
-    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
-        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
-    inTabOrder.front()->setFocus();
-}
 
 void TCompteur::addMenu()
 {
@@ -206,123 +100,6 @@ void TCompteur::addMenu()
     });
 }
 
-// The step of Ajouter and Retrancher, kept with the reading choices.
-void TCompteur::addStepChoice()
-{
-    step_ = new StepChoice(this, *menu_, reading_->settings(), headings_,
-                           {button(Button::Ajouter), button(Button::Retrancher)}, *layout_, annonce_,
-                           [this](int puissance) { setPuissancePas(puissance); });
-}
-
-// The class and its results, for the teacher; with a class list, each
-// series first asks who practises.
-void TCompteur::addResults()
-{
-    menu_->addPart([this](QMenu* menu) {
-        menu->addSeparator();
-        connect(addMenuEntry(menu, "Eleves1", QString::fromUtf8("Élèves de la classe…")), &QAction::triggered, this,
-                &TCompteur::Eleves1Click);
-        connect(addMenuEntry(menu, "Resultats1", QString::fromUtf8("Résultats…")), &QAction::triggered, this,
-                &TCompteur::Resultats1Click);
-    });
-    practice_->keepResults([this] { return results(); },
-                           [this]() -> std::optional<QString> {
-                               ResultsStore* store = results();
-                               const QStringList eleves = store && store->open() ? store->eleves() : QStringList();
-                               if (eleves.isEmpty())
-                                   return QString();
-                               return resultsModule()->demanderQuiSEntraine(eleves, scale(), this);
-                           });
-}
-
-ResultsStore* TCompteur::results()
-{
-    if (!results_ && resultsModule())
-        results_ = resultsModule()->store();
-    return results_.get();
-}
-
-bool TCompteur::resultsOpen()
-{
-    ResultsStore* store = results();
-    if (store && store->open())
-        return true;
-    showPopupBox(this, resultsError(store), scale());
-    return false;
-}
-
-void TCompteur::Eleves1Click()
-{
-    if (resultsOpen())
-        resultsModule()->montrerEleves(*results(), scale(), this);
-}
-
-void TCompteur::Resultats1Click()
-{
-    if (resultsOpen())
-        resultsModule()->montrerResultats(*results(), scale(), this);
-}
-
-// Decimal numbers in the same cells, kept with the reading choices.
-void TCompteur::addDecimalChoice()
-{
-    ReadingSettings& settings = reading_->settings();
-    NombresDecimaux1 = addKeyedAction(this, "NombresDecimaux1", QString::fromUtf8("Nombres décimaux"), Qt::Key_N);
-    menu_->addPart([this](QMenu* menu) {
-        menu->addSeparator();
-        menu->addAction(NombresDecimaux1);
-    });
-    NombresDecimaux1->setCheckable(true);
-    NombresDecimaux1->setChecked(settings.decimaux());
-    connect(NombresDecimaux1, &QAction::triggered, &settings, &ReadingSettings::setDecimaux);
-    connect(&settings, &ReadingSettings::decimauxChanged, this, [this](bool on) {
-        // A series of the other kind of numbers ends with its partial score.
-        if (practice_->running())
-            practice_->stop();
-        showDecimaux(on);
-        annonce_->announce(on ? QString::fromUtf8("Nombres décimaux") : QStringLiteral("Nombres entiers"));
-    });
-}
-
-// The table of the kind of numbers chosen: its classes' and columns'
-// headings and colours, the comma and its key; the cells emptied as
-// "Entrer un nombre" does.
-void TCompteur::showDecimaux(bool on)
-{
-    NombresDecimaux1->setChecked(on);
-    const LabelDesc* headings = on ? kHeadingsDecimaux : kHeadings;
-    for (std::size_t i = 0; i < allHeadings_.size(); ++i) {
-        const LabelDesc& d = headings[i];
-        QLabel* label = allHeadings_[i];
-        const bool fraction = on && d.column >= 1 && d.column <= compteur::kDecimales;
-        label->setTextFormat(fraction ? Qt::RichText : Qt::PlainText);
-        label->setText(fraction ? stackedFraction(d.caption) : QString::fromUtf8(d.caption));
-        label->setPalette(textPalette(palette(), d.colour));
-        layout_->scaler().setRect(label, d.rect, fraction ? kFractionPixels : 0);
-        // "1/10" is shown; "dixièmes" is what it means.
-        label->setAccessibleName(fraction ? QString::fromStdString(compteur::nomDuRang(d.column - 1 - compteur::kDecimales, true))
-                                          : QString());
-    }
-    for (int p = 1; p <= compteur::kCellCount; ++p)
-        cells_[static_cast<std::size_t>(p)]->setPalette(textPalette(palette(), classColour(p, on)));
-    if (on && !virgule_) {
-        virgule_ = new QLabel(QStringLiteral(","), this);
-        virgule_->setObjectName("VirguleDuTableau");
-        virgule_->setAccessibleName(QStringLiteral("virgule"));
-        virgule_->setPalette(textPalette(palette(), kNeutral));
-        virgule_->setFont(cells_[1]->font());
-        layout_->scaler().add(virgule_, kVirguleRect, kDigitPixels);
-    }
-    if (virgule_)
-        virgule_->setVisible(on);
-    button(Button::virgule)->setVisible(on);
-    // The new kind's step with its table, in one change of the counter.
-    reading_->change([this, on] { setTableau(compteur::Tableau(on), reading_->settings().puissancePas()); },
-                     NumberReading::Marks::None);
-    layout_->layout(true);
-    update();
-}
-
 void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 {
     reading_->setVoice(std::move(voice));
@@ -337,18 +114,18 @@ void TCompteur::setScreenReader(std::unique_ptr<ScreenReader> reader)
 void TCompteur::pressed(Button b)
 {
     const QString number = shownNumber();
-    const QString message = messagevalid->text();
+    const QString message = panel_->messageLine()->text();
     QStringList heard;
     // While a pupil practises, the series takes the press, and tells what
     // it did.
     const bool practising = practice_->press(b, heard);
     if (!practising) {
-        reading_->change([this, b] { compteur::press(*this, b); },
+        reading_->change([this, b] { compteur::press(*counter_, b); },
                          compteur::isCountingButton(b) ? NumberReading::Marks::Step : NumberReading::Marks::None);
         // A validated number is stepped next: the focus goes back to the
         // first counting button, where it stood at start.
-        if (b == Button::Valider && button(Button::Ajouter)->isEnabled())
-            button(Button::Ajouter)->setFocus();
+        if (b == Button::Valider && panel_->button(Button::Ajouter)->isEnabled())
+            panel_->button(Button::Ajouter)->setFocus();
         // What a screen reader says: the number after a validation or a
         // step, the key typed being its own echo. After the focus has
         // moved, so that it is said after the focused button, not cut by it.
@@ -357,8 +134,9 @@ void TCompteur::pressed(Button b)
             heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
     // And the message line when it gains a new text the series did not tell.
-    if ((!practising || heard.isEmpty()) && !messagevalid->text().isEmpty() && messagevalid->text() != message)
-        heard << messagevalid->text();
+    const QString now = panel_->messageLine()->text();
+    if ((!practising || heard.isEmpty()) && !now.isEmpty() && now != message)
+        heard << now;
     if (!heard.isEmpty())
         annonce_->announce(heard.join(QStringLiteral(". ")));
 }
@@ -366,7 +144,7 @@ void TCompteur::pressed(Button b)
 // The number as the cells show it, in groups of three: "7 682 346".
 QString TCompteur::shownNumber() const
 {
-    return groupedByThree(QString::fromStdString(chiffres()));
+    return groupedByThree(QString::fromStdString(counter_->chiffres()));
 }
 
 void TCompteur::resizeEvent(QResizeEvent* event)
@@ -417,7 +195,7 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
     // straight to the panel.
     if (QApplication::activeModalWidget())
         return;
-    QPushButton* pressedButton = button(info->button);
+    QPushButton* pressedButton = panel_->button(info->button);
     // The comma's key, with whole numbers, is no key of ours.
     if (pressedButton->isHidden()) {
         NavyWindow::keyPressEvent(event);
@@ -429,47 +207,6 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
     }
     // A greyed button's key does nothing; a screen reader says why.
     annonce_->announce(pressedButton->text().remove(QLatin1Char('&')) + QStringLiteral(" indisponible"));
-}
-
-std::string TCompteur::cellText(int position) const
-{
-    return cells_.at(static_cast<std::size_t>(position))->text().toStdString();
-}
-
-void TCompteur::setCellText(int position, std::string_view text)
-{
-    QLabel* cell = cells_.at(static_cast<std::size_t>(position));
-    const QString digit = fromUtf8(text);
-    cell->setText(digit);
-    fitToText(cell);
-    // A screen reader's review of the row reads each column with its digit.
-    const QString column = QString::fromStdString(compteur::nomDuRang(tableau().puissance(position), true));
-    cell->setAccessibleName(digit.isEmpty() ? column : column + QStringLiteral(" : ") + digit);
-}
-
-void TCompteur::setMessageLine(std::string_view text)
-{
-    // "Bravo !" in a green of its own, errors and advice in red.
-    const QColor colour = text == compteur::bravo() ? kBravoGreen : kRed;
-    if (messagevalid->palette().color(QPalette::WindowText) != colour)
-        messagevalid->setPalette(textPalette(palette(), colour));
-    messagevalid->setText(fromUtf8(text));
-    fitToText(messagevalid);
-}
-
-void TCompteur::setButtonEnabled(Button b, bool enabled)
-{
-    states_->set(b, enabled);
-}
-
-bool TCompteur::buttonEnabled(Button b) const
-{
-    return states_->wanted(b);
-}
-
-void TCompteur::showPopup(std::string_view text)
-{
-    showPopupBox(this, fromUtf8(text), scale());
 }
 
 void TCompteur::Image1Click()
@@ -494,7 +231,7 @@ void TCompteur::Aide1Click()
 
 bool TCompteur::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease
+    if (watched == panel_->image() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Image1Click();
         return true;

@@ -1,34 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the counter's nine digit cells, keypad and counting
-// buttons, laid out from a fixed design that scales with the window, with the
-// help command, the picture that opens the author window, and the context
-// menu's other ways of reading the number (NumberReading).
+// The main window: the counter (compteur::Counter) on the panel of its
+// widgets (PanelWidgets), laid out from a fixed design that scales with the
+// window; every press of a button, by the mouse, its mnemonic or its key,
+// goes one route to the practice series or the counter, then to the reading
+// and the screen reader. With the help command, the picture that opens the
+// author window, and the context menu, filled by each part of the window.
 #pragma once
 
 #include "compteur/counter.h"
 #include "navy_window.h"
-#include "panel_design.h"
 #include "panel_layout.h"
 
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 class Announcement;
-class ButtonStates;
 class ContextMenu;
-class PracticeSession;
-class ResultsStore;
+class KindSwitch;
 class NumberReading;
+class PanelWidgets;
+class PracticeSession;
+class ResultsEntries;
 class ScreenReader;
 class StepChoice;
 class Voice;
 class QAction;
-class QLabel;
-class QPushButton;
 
-class TCompteur : public NavyWindow, public compteur::Counter {
+class TCompteur : public NavyWindow {
     Q_OBJECT
 
 public:
@@ -48,19 +47,10 @@ public:
 
     void Image1Click();
     void Aide1Click();
-    void Eleves1Click();
-    void Resultats1Click();
 
     // The ratio of the panel's size to the design's, 0.5 at the least.
     double scale() const { return layout_->scale(); }
-
-    // compteur::Panel
-    std::string cellText(int position) const override;
-    void setCellText(int position, std::string_view text) override;
-    void setMessageLine(std::string_view text) override;
-    void setButtonEnabled(compteur::Button button, bool enabled) override;
-    bool buttonEnabled(compteur::Button button) const override;
-    void showPopup(std::string_view text) override;
+    const compteur::Counter& counter() const { return *counter_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,44 +61,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addLabels();
-    void addButtons();
     void addMenu();
-    void addStepChoice();
-    void addDecimalChoice();
-    void addResults();
-    // Made when practice or the results window first needs it; null when
-    // the results module cannot be loaded.
-    ResultsStore* results();
-    // Opened, or a pop-up says why not.
-    bool resultsOpen();
-    void showDecimaux(bool on);
     void pressed(compteur::Button button);
     QString shownNumber() const;
-    QPushButton* button(compteur::Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
     QWidget* Form3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* messagevalid = nullptr;
     ContextMenu* menu_ = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;
-    QAction* NombresDecimaux1 = nullptr;
-    // The comma between the units and the tenths, made when first shown.
-    QLabel* virgule_ = nullptr;
+    std::unique_ptr<PanelLayout> layout_;
+    // The panel first, the counter on it.
+    PanelWidgets* panel_ = nullptr;
+    std::unique_ptr<compteur::Counter> counter_;
+    Announcement* annonce_ = nullptr;
     NumberReading* reading_ = nullptr;
+    KindSwitch* kind_ = nullptr;
     StepChoice* step_ = nullptr;
     PracticeSession* practice_ = nullptr;
-    // Indexed by position 1 to 9; index 0 is unused.
-    std::array<QLabel*, compteur::kCellCount + 1> cells_{};
-    std::array<QPushButton*, compteur::kButtonCount> buttons_{};
-    std::unique_ptr<ButtonStates> states_;
-    // Each column's heading letter by position 1 to 9; index 0 is unused.
-    std::array<QLabel*, compteur::kCellCount + 1> headings_{};
-    // Every heading, classes' and columns', in the order of kHeadings.
-    std::array<QLabel*, std::size(design::kHeadings)> allHeadings_{};
-    std::unique_ptr<PanelLayout> layout_;
+    ResultsEntries* results_ = nullptr;
     QStringList helpFolders_;
-    Announcement* annonce_ = nullptr;
-    std::unique_ptr<ResultsStore> results_;
 };

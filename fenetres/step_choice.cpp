@@ -72,11 +72,6 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
         showChoice();
         announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(puissance)));
     });
-    // The counter took the new kind's step with its table.
-    connect(&settings_, &ReadingSettings::decimauxChanged, this, [this] {
-        showSteps();
-        showChoice();
-    });
     layout_.afterLayout([this] { fitCaptions(); });
 
     // A click on a column's heading letter takes its step.
@@ -85,6 +80,12 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
         headings_[position]->installEventFilter(this);
     }
     take_(settings_.puissancePas());
+    showSteps();
+    showChoice();
+}
+
+void StepChoice::showKind()
+{
     showSteps();
     showChoice();
 }

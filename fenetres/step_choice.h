@@ -32,14 +32,16 @@ class StepChoice : public QObject {
 public:
     // `headings` holds each column's heading by cell position 1 to 9,
     // index 0 unused; `take` gives the counter the step's power of ten, now
-    // and at every change, which `announcement` tells. A change of the kind
-    // of numbers gives the counter its step with its table.
+    // and at every change, which `announcement` tells.
     StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
 
     // The box around the heading letter of the step's column, above one.
     void paintMark(QPainter& painter, const QRect& exposed) const;
+    // Another kind of numbers, the counter already on its table: its
+    // steps, on the headings and in the menu.
+    void showKind();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

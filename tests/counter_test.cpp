@@ -212,7 +212,7 @@ TEST(EffacerZerosSP, TrimsLeadingZerosOnly)
     for (const auto& [before, after] : cases) {
         MemoryCounter counter;
         load(counter, before);
-        const MemoryCounter untouched = counter;
+        const MemoryPanel untouched = counter;
         counter.EffacerZerosSP();
         EXPECT_EQ(counter.display(), after) << "from " << before;
         EXPECT_EQ(counter.enabled, untouched.enabled);
@@ -283,9 +283,9 @@ TEST(StepByColumn, AddsAndTakesTheColumnsUnit)
         MemoryCounter counter;
         run(counter, std::string("e") + c.number + "v");
         // Choosing the step changes neither the number nor any flag.
-        const MemoryCounter before = counter;
+        const MemoryPanel before = counter;
         counter.setColonnePas(c.column);
-        EXPECT_EQ(counter.display(), before.display());
+        EXPECT_EQ(counter.cells, before.cells);
         EXPECT_EQ(counter.enabled, before.enabled);
         run(counter, c.keys);
         expectStep(counter, c);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal numbers on the real window: the mode's switch and the table it
 // shows, the comma's button and keys, the steps below one, the readings.
+#include "panel_design.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -138,7 +139,7 @@ void DecimalTest::keying()
     decimal();
     type(keys);
     QCOMPARE(shown(), shownAfter);
-    QCOMPARE(window->nombrevalide, nombrevalide);
+    QCOMPARE(window->counter().nombrevalide, nombrevalide);
 }
 
 void DecimalTest::commaKeyFollowsTheKeying()

@@ -270,7 +270,7 @@ void KeyboardTest::randomKeysMatchTheButtons()
         QCOMPARE(shown(), QString::fromStdString(reference.display()));
         QCOMPARE(label("messagevalid")->text(),
                  QString::fromStdString(reference.messageLine));
-        QCOMPARE(window->nombrevalide, reference.nombrevalide);
+        QCOMPARE(window->counter().nombrevalide, reference.nombrevalide);
         QCOMPARE(popups.size(), reference.popupCount);
     }
 }

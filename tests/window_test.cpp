@@ -276,7 +276,7 @@ void WindowTest::randomClicksKeepAValidRegister()
         QCOMPARE(label("messagevalid")->text(), QString::fromUtf8(reference.messageLine.c_str()));
         for (int k = 0; k < compteur::kButtonCount; ++k)
             QCOMPARE(button(kButtonNames[k])->isEnabled(), reference.enabled[k]);
-        QCOMPARE(window->nombrevalide, reference.nombrevalide);
+        QCOMPARE(window->counter().nombrevalide, reference.nombrevalide);
     }
     QCOMPARE(popups.size(), reference.popupCount);
 }

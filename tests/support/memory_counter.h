@@ -11,7 +11,8 @@
 
 namespace compteur {
 
-class MemoryCounter : public Counter {
+// The panel's state in plain fields.
+class MemoryPanel : public Panel {
 public:
     struct Popup {
         std::string text;
@@ -21,7 +22,7 @@ public:
 
     // Fresh from the window's creation: empty cells and message line, the
     // counting buttons and Raz enabled, the digit keys and Valider not.
-    MemoryCounter()
+    MemoryPanel()
     {
         for (const ButtonInfo& b : kButtons)
             enabled[index(b.button)] = b.enabledAtStart;
@@ -32,13 +33,9 @@ public:
     void setMessageLine(std::string_view text) override { messageLine = text; }
     void setButtonEnabled(Button button, bool on) override { enabled[index(button)] = on; }
     void showPopup(std::string_view text) override { popups.push_back({std::string(text), enabled}); }
-
     bool buttonEnabled(Button button) const override { return enabled[index(button)]; }
+
     bool isEnabled(Button button) const { return enabled[index(button)]; }
-
-    // The register as it reads, highest position first: "" when empty, "007".
-    std::string display() const { return chiffres(); }
-
     static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
 
     // Index 0 is unused so that positions 1 to 9 index the array directly;
@@ -47,6 +44,19 @@ public:
     std::string messageLine;
     std::array<bool, kButtonCount> enabled;
     std::vector<Popup> popups;
+};
+
+// The counter on its in-memory panel, both read and driven as one.
+class MemoryCounter : public MemoryPanel, public Counter {
+public:
+    MemoryCounter() : Counter(static_cast<MemoryPanel&>(*this)) {}
+
+    using Counter::buttonEnabled;
+    using Counter::cellText;
+    using Counter::setMessageLine;
+
+    // The register as it reads, highest position first: "" when empty, "007".
+    std::string display() const { return chiffres(); }
 };
 
 } // namespace compteur

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results_entries.h"
+
+#include "context_menu.h"
+#include "menu_entry.h"
+#include "results_module.h"
+#include "results_store.h"
+
+#include <utility>
+
+ResultsEntries::ResultsEntries(QWidget* window, ContextMenu& menu, std::function<double()> scale,
+                               std::function<void(const QString&)> tell)
+    : QObject(window), window_(window), scale_(std::move(scale)), tell_(std::move(tell))
+{
+    menu.addPart([this](QMenu* main) {
+        main->addSeparator();
+        connect(addMenuEntry(main, "Eleves1", QString::fromUtf8("Élèves de la classe…")), &QAction::triggered, this,
+                &ResultsEntries::Eleves1Click);
+        connect(addMenuEntry(main, "Resultats1", QString::fromUtf8("Résultats…")), &QAction::triggered, this,
+                &ResultsEntries::Resultats1Click);
+    });
+}
+
+ResultsEntries::~ResultsEntries() = default;
+
+ResultsStore* ResultsEntries::store()
+{
+    if (!store_ && resultsModule())
+        store_ = resultsModule()->store();
+    return store_.get();
+}
+
+std::optional<QString> ResultsEntries::whoPractises()
+{
+    ResultsStore* results = store();
+    const QStringList eleves = results && results->open() ? results->eleves() : QStringList();
+    if (eleves.isEmpty())
+        return QString();
+    return resultsModule()->demanderQuiSEntraine(eleves, scale_(), window_);
+}
+
+bool ResultsEntries::opened()
+{
+    ResultsStore* results = store();
+    if (results && results->open())
+        return true;
+    tell_(resultsError(results));
+    return false;
+}
+
+void ResultsEntries::Eleves1Click()
+{
+    if (opened())
+        resultsModule()->montrerEleves(*store(), scale_(), window_);
+}
+
+void ResultsEntries::Resultats1Click()
+{
+    if (opened())
+        resultsModule()->montrerResultats(*store(), scale_(), window_);
+}
