@@ -131,7 +131,8 @@ std::optional<double> secondesLues(std::string champ)
 std::string remplir(ReponseGardee& reponse, std::vector<std::string>& champs)
 {
     if (champs.size() != kChamps)
-        return std::to_string(champs.size()) + " champs au lieu de " + std::to_string(kChamps);
+        return std::to_string(champs.size()) + (champs.size() == 1 ? " champ" : " champs") + " au lieu de "
+            + std::to_string(kChamps);
     std::string& eleve = champs[0];
     if (eleve == "Sans nom")
         eleve.clear();

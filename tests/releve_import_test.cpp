@@ -105,6 +105,7 @@ TEST(LireReleveCsv, NamesTheDamagedLine)
     const std::string deuxLignes = ligneCsv(surDeuxLignes) + "\r\n";
     const std::pair<std::string, std::string> cas[] = {
         {bonne + "Léa;2026-12-15 09:41:07;Calculer\r\n", "ligne 3 abîmée : 3 champs au lieu de 9"},
+        {bonne + "Léa\r\n", "ligne 3 abîmée : 1 champ au lieu de 9"},
         // The line breaks inside quotes count.
         {deuxLignes + bonne + bonne.substr(0, bonne.size() - 6) + "\r\n", "ligne 5 abîmée : 8 champs au lieu de 9"},
         {bonne + bonne.substr(0, bonne.size() - 2) + ";x\r\n", "ligne 3 abîmée : 10 champs au lieu de 9"},
