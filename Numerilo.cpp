@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
 {
     const Options options = readCommandLine(argc, argv);
     // The results' commands need no display.
-    if (!options.importerEleves.isEmpty() || !options.exporterResultats.isEmpty()) {
+    if (!options.importerEleves.isEmpty() || !options.importerResultats.isEmpty()
+        || !options.exporterResultats.isEmpty()) {
         QCoreApplication core(argc, argv);
         nommerApplication();
         ResultsModule* module = resultsModule();
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
             return 1;
         }
         int status = options.importerEleves.isEmpty() ? 0 : module->importerEleves(options.importerEleves);
+        if (status == 0 && !options.importerResultats.isEmpty())
+            status = module->importerResultats(options.importerResultats);
         if (status == 0 && !options.exporterResultats.isEmpty())
             status = module->exporterResultats(options.exporterResultats);
         return status;

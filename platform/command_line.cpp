@@ -56,6 +56,12 @@ Options readCommandLine(int argc, char* argv[])
                                                         "(un par ligne), puis quitter."),
                                       QStringLiteral("fichier"));
     parser.addOption(importer);
+    const QCommandLineOption importerResultats(
+        QStringLiteral("importer-resultats"),
+        QString::fromUtf8("Ajouter les résultats qu'un autre ordinateur a exportés (fichier CSV) ou gardés "
+                          "(copie de resultats.sqlite), sans doublon, puis quitter."),
+        QStringLiteral("fichier"));
+    parser.addOption(importerResultats);
     const QCommandLineOption exporter(QStringLiteral("exporter-resultats"),
                                       QString::fromUtf8("Écrire les résultats des élèves dans un fichier CSV pour le "
                                                         "tableur, puis quitter."),
@@ -79,7 +85,7 @@ Options readCommandLine(int argc, char* argv[])
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         fail(QString::fromUtf8("argument inattendu « %1 ».").arg(parser.positionalArguments().first()));
-    return {parser.isSet(pleinEcran), parser.value(importer), parser.value(exporter)};
+    return {parser.isSet(pleinEcran), parser.value(importer), parser.value(importerResultats), parser.value(exporter)};
 }
 
 namespace {

@@ -7,8 +7,10 @@
 
 struct Options {
     bool pleinEcran = false;
-    // --importer-eleves and --exporter-resultats: a file, or empty.
+    // --importer-eleves, --importer-resultats and --exporter-resultats: a
+    // file, or empty.
     QString importerEleves;
+    QString importerResultats;
     QString exporterResultats;
 };
 

@@ -86,6 +86,7 @@ FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
     } actions[] = {
         {"Exporter", "E&xporter…", &FormResultats::exportFile},
         {"Effacer", "&Effacer…", &FormResultats::erase},
+        {"ImporterResultats", "&Importer des résultats…", &FormResultats::importFile},
     };
     for (const auto& a : actions) {
         auto* b = new QPushButton(QString::fromUtf8(a.caption), this);

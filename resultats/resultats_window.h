@@ -21,6 +21,8 @@ private:
     void showSeries();
     void showAnswers();
     void exportFile();
+    // Another computer's results merged here (resultats_window_import.cpp).
+    void importFile();
     void erase();
     // The pupil of the chosen line: null when none is chosen, empty for
     // "Sans nom".

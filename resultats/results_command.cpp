@@ -54,6 +54,22 @@ int importerEleves(const QString& file)
     return 0;
 }
 
+int importerResultats(const QString& file)
+{
+    SqliteResultsStore store;
+    if (!store.open()) {
+        print(stderr, store.error());
+        return 1;
+    }
+    ResultsStore::Importation importation;
+    if (!store.importer(file, importation)) {
+        print(stderr, store.error());
+        return store.open() ? 2 : 1;
+    }
+    print(stdout, ResultsStore::importationEnTexte(importation) + QLatin1Char('.'));
+    return 0;
+}
+
 int exporterResultats(const QString& file)
 {
     SqliteResultsStore store;

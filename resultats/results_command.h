@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results from the command line, with no window: a class list imported,
-// or the results exported for the spreadsheet.
+// another computer's results merged, or the results exported for the
+// spreadsheet.
 #pragma once
 
 #include <QString>
@@ -15,4 +16,5 @@ int ajouterListe(ResultsStore& store, const QString& file, QString& error);
 // French; returns the exit status: 0, or 2 when the file is refused or
 // cannot be written, 1 when the results cannot be opened.
 int importerEleves(const QString& file);
+int importerResultats(const QString& file);
 int exporterResultats(const QString& file);

@@ -28,9 +28,11 @@ public:
     // the pupil closed it.
     virtual std::optional<QString> demanderQuiSEntraine(const QStringList& eleves, double scale,
                                                         QWidget* parent) = 0;
-    // The command line's --importer-eleves and --exporter-resultats: the
-    // exit status, what was done or why not printed.
+    // The command line's --importer-eleves, --importer-resultats and
+    // --exporter-resultats: the exit status, what was done or why not
+    // printed.
     virtual int importerEleves(const QString& file) = 0;
+    virtual int importerResultats(const QString& file) = 0;
     virtual int exporterResultats(const QString& file) = 0;
 };
 

@@ -33,6 +33,7 @@ public:
         return ::demanderQuiSEntraine(eleves, scale, parent);
     }
     int importerEleves(const QString& file) override { return ::importerEleves(file); }
+    int importerResultats(const QString& file) override { return ::importerResultats(file); }
     int exporterResultats(const QString& file) override { return ::exporterResultats(file); }
 };
 

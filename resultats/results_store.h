@@ -90,6 +90,21 @@ public:
     // False, with error(), when `file` cannot be written; a former `file`
     // is then left as it was.
     virtual bool exporter(const QString& file) = 0;
+    // Merges what Numerilo kept on another computer: its export (a CSV file
+    // that exporter() wrote) or a copy of its resultats.sqlite, only read.
+    // The export's answers are gathered into series again
+    // (compteur::refaireSeries); the file's series come as they are. An
+    // answer is kept once however often it comes: the same pupil, second,
+    // exercise, question and answer given is already there. The pupils of
+    // the answers added join the class. All in one transaction. False, with
+    // error(), when `file` cannot be read or is neither; nothing is added.
+    struct Importation {
+        int ajoutees = 0;
+        int dejaLa = 0;
+    };
+    virtual bool importer(const QString& file, Importation& importation) = 0;
+    // "12 345 réponses ajoutées, 0 déjà là", the numbers grouped by three.
+    static QString importationEnTexte(const Importation& importation);
     // A pupil's results, or everyone's when `eleve` is null (a null QString;
     // an empty one is "Sans nom").
     virtual bool effacer(const QString& eleve) = 0;

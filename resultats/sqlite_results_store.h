@@ -35,6 +35,7 @@ public:
     QList<Serie> series(const QString& eleve) override;
     QList<Reponse> reponses(qint64 serie) override;
     bool exporter(const QString& file) override;
+    bool importer(const QString& file, Importation& importation) override;
     bool effacer(const QString& eleve) override;
     int nombreDeReponses(const QString& eleve) override;
 

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Another computer's results merged into this one's, on real files: its
+// export and a copy of its results file, each answer kept once however
+// often the file comes back, other files refused with nothing added; then
+// "Importer des résultats…" in the results window and --importer-resultats
+// run as a process.
+#include "application.h"
+#include "resultats_window.h"
+#include "sqlite_results_store.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kLea = QStringLiteral("Léa");
+const QString kZoe = QStringLiteral("Zoé");
+// What the export quotes, in a question and an answer.
+const QString kQuestion = QStringLiteral("Écris en chiffres : \"deux\"; mille\r\net un");
+constexpr int kReponses = 25;
+
+QByteArray octets(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ecrire(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Another computer's year, short: Léa's two full series one after the
+// other, Zoé's stopped after three answers, a series without a pupil whose
+// program stopped before its end, and Zacharie, who has not practised.
+void remplir(ResultsStore& store)
+{
+    QVERIFY(store.open());
+    for (const QString& eleve : {kLea, kZoe, QStringLiteral("Zacharie")})
+        QVERIFY(store.ajouterEleve(eleve));
+    int n = 0;
+    const auto garder = [&](qint64 serie, bool juste, const QString& question = {}) {
+        ++n;
+        QVERIFY(store.garderReponse(serie, question.isEmpty() ? QStringLiteral("Calcule : %1 + 1").arg(n) : question,
+                                    QString::number(n + (juste ? 1 : 2)), QString::number(n + 1), juste, 3.5));
+    };
+    for (const int fausses : {3, 1}) {
+        const qint64 serie = store.commencerSerie(kLea, QStringLiteral("Calculer"), QStringLiteral("999 999"));
+        for (int q = 0; q < 10; ++q)
+            garder(serie, q >= fausses);
+        QVERIFY(store.finirSerie(serie, 10 - fausses, 10, true));
+    }
+    const qint64 arretee = store.commencerSerie(kZoe, QStringLiteral("Écrire en chiffres"), QStringLiteral("999"));
+    for (const bool juste : {true, false, true})
+        garder(arretee, juste, kQuestion + QString::number(n));
+    QVERIFY(store.finirSerie(arretee, 2, 3, false));
+    const qint64 coupee = store.commencerSerie(QString(""), QStringLiteral("Calculer"), QStringLiteral("999"));
+    garder(coupee, true);
+    garder(coupee, false);
+}
+
+// The class's results as the teacher reads them, dates left out: those
+// of the series rebuilt from an export are their first answers'.
+QStringList lus(ResultsStore& store)
+{
+    QStringList lignes;
+    for (const ResultsStore::Resume& r : store.resumes()) {
+        QStringList series;
+        for (const ResultsStore::Serie& s : store.series(r.eleve)) {
+            QStringList reponses;
+            for (const ResultsStore::Reponse& a : store.reponses(s.id))
+                reponses << QStringLiteral("%1=%2/%3 %4 %5").arg(a.question, a.donnee, a.bonne).arg(a.juste).arg(a.secondes);
+            series << QStringLiteral("%1 %2 %3/%4 %5 [%6]")
+                          .arg(s.exercice, s.jusqua).arg(s.bonnes).arg(s.repondues).arg(s.terminee)
+                          .arg(reponses.join(QStringLiteral(", ")));
+        }
+        lignes << QStringLiteral("%1 %2 %3 %4 %5: %6")
+                      .arg(r.eleve, r.exercice).arg(r.series).arg(r.dernierScore, r.meilleurScore,
+                                                                  series.join(QStringLiteral("; ")));
+    }
+    return lignes;
+}
+
+void importe(ResultsStore& store, const QString& file, int ajoutees, int dejaLa)
+{
+    ResultsStore::Importation importation;
+    QVERIFY2(store.importer(file, importation), qPrintable(store.error()));
+    QCOMPARE(importation.ajoutees, ajoutees);
+    QCOMPARE(importation.dejaLa, dejaLa);
+}
+
+} // namespace
+
+class ResultsImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void mergedIntoAnEmptyStore_data();
+    void mergedIntoAnEmptyStore();
+    void broughtBackWithMore();
+    void refused_data();
+    void refused();
+    void countsGroupedByThree();
+    void windowImports();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    QTemporaryDir folder_;
+    // The other computer's results and their export, made once.
+    QString source_;
+    QString export_;
+    QStringList lusSource_;
+};
+
+void ResultsImportTest::initTestCase()
+{
+    // Qt's own file window, which keys drive alike everywhere.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The program's data folder, where the command line keeps its results.
+    nommerApplication();
+    QVERIFY(folder_.isValid());
+    source_ = folder_.filePath("autre-ordinateur.sqlite");
+    export_ = folder_.filePath("cle-usb/resultats.csv");
+    QVERIFY(QDir().mkpath(folder_.filePath("cle-usb")));
+    SqliteResultsStore source(source_);
+    remplir(source);
+    QVERIFY2(source.exporter(export_), qPrintable(source.error()));
+    QVERIFY(QFile::copy(source_, folder_.filePath("cle-usb/resultats.sqlite")));
+    lusSource_ = lus(source);
+    QCOMPARE(lusSource_.size(), 3);
+}
+
+void ResultsImportTest::init()
+{
+    // The command line's store, the user's, starts empty each time.
+    QFile::remove(ResultsStore::defaultPath());
+}
+
+// Imported into a store that has nothing yet, then again, and in the other
+// form: the second and third time add nothing.
+void ResultsImportTest::mergedIntoAnEmptyStore_data()
+{
+    QTest::addColumn<QString>("brought");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("its export") << "cle-usb/resultats.csv" << "cle-usb/resultats.sqlite";
+    QTest::newRow("a copy of its results file") << "cle-usb/resultats.sqlite" << "cle-usb/resultats.csv";
+}
+
+void ResultsImportTest::mergedIntoAnEmptyStore()
+{
+    QFETCH(QString, brought);
+    QFETCH(QString, other);
+    brought = folder_.filePath(brought);
+    const QByteArray before = octets(brought);
+    QTemporaryDir here;
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, brought, kReponses, 0);
+    // The series as they were, scores, quoted fields and all; the pupils
+    // who have answers join the class.
+    QCOMPARE(lus(store), lusSource_);
+    QCOMPARE(store.eleves(), QStringList({kLea, kZoe}));
+    SqliteResultsStore source(source_);
+    if (brought.endsWith(".sqlite"))
+        QCOMPARE(store.series(kLea).front().debut, source.series(kLea).front().debut);
+    importe(store, brought, 0, kReponses);
+    importe(store, folder_.filePath(other), 0, kReponses);
+    QCOMPARE(lus(store), lusSource_);
+    // Only read.
+    QCOMPARE(octets(brought), before);
+}
+
+// Brought back on every visit, with more each time: only what is new is
+// added, and a pupil removed here stays out unless new answers of theirs
+// come.
+void ResultsImportTest::broughtBackWithMore()
+{
+    QTemporaryDir here;
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, export_, kReponses, 0);
+    QVERIFY(store.retirerEleve(kZoe, false));
+    importe(store, export_, 0, kReponses);
+    QCOMPARE(store.eleves(), QStringList({kLea}));
+
+    QTemporaryDir there;
+    QVERIFY(QFile::copy(source_, there.filePath("resultats.sqlite")));
+    SqliteResultsStore source(there.filePath("resultats.sqlite"));
+    const qint64 serie = source.commencerSerie(kZoe, QStringLiteral("Calculer"), QStringLiteral("999"));
+    QVERIFY(source.garderReponse(serie, QStringLiteral("Calcule : 1 + 1"), "2", "2", true, 2));
+    QVERIFY(source.exporter(there.filePath("plus.csv")));
+    importe(store, there.filePath("plus.csv"), 1, kReponses);
+    QCOMPARE(lus(store), lus(source));
+    QCOMPARE(store.eleves(), QStringList({kLea, kZoe}));
+}
+
+void ResultsImportTest::refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a class list") << QByteArray("Prénom\r\nLéa\r\nZoé\r\n")
+                                  << QString::fromUtf8("pas un export de résultats de Numerilo");
+    QTest::newRow("an export with a line cut short") << QByteArray("EXPORT;Léa;cut")
+                                                     << QString::fromUtf8("ligne 4 abîmée : 2 champs au lieu de 9");
+    QTest::newRow("another SQLite file") << QByteArray("SQLITE") << QString::fromUtf8("pas un fichier de résultats de Numerilo");
+    QTest::newRow("SQLite's head, then nothing") << QByteArray("SQLite format 3\0\x10\0\1\1", 21)
+                                                 << QString::fromUtf8("rien n'est importé de");
+    QTest::newRow("no file") << QByteArray() << QString::fromUtf8("impossible de lire");
+    QTest::newRow("this computer's own") << QByteArray("OWN") << QString::fromUtf8("fichier des résultats de cet ordinateur");
+}
+
+void ResultsImportTest::refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QTemporaryDir here;
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    QVERIFY(store.open());
+    QString file = here.filePath("apporte.csv");
+    if (bytes == "OWN") {
+        file = store.path();
+    } else if (bytes == "SQLITE") {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "autre");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE notes(eleve TEXT, note INT)"));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase("autre");
+    } else if (bytes.startsWith("EXPORT")) {
+        // Two good lines, then a damaged one: none is added.
+        QByteArray text = octets(export_);
+        text.truncate(text.indexOf("\r\n", text.indexOf("\r\n", text.indexOf("\r\n") + 2) + 2) + 2);
+        QVERIFY(ecrire(file, text + bytes.mid(7) + "\r\n"));
+    } else if (!bytes.isEmpty()) {
+        QVERIFY(ecrire(file, bytes));
+    }
+    ResultsStore::Importation importation{7, 7};
+    QVERIFY(!store.importer(file, importation));
+    QVERIFY2(store.error().contains(said), qPrintable(store.error()));
+    QCOMPARE(importation.ajoutees, 0);
+    QCOMPARE(store.nombreDeReponses(QString()), 0);
+    QVERIFY(store.eleves().isEmpty());
+    // Refused, the store still works.
+    QVERIFY(store.ajouterEleve(kLea));
+}
+
+void ResultsImportTest::countsGroupedByThree()
+{
+    QCOMPARE(ResultsStore::importationEnTexte({60000, 1234567}),
+             QStringLiteral("60\u00A0000 réponses ajoutées, 1\u00A0234\u00A0567 déjà là"));
+    QCOMPARE(ResultsStore::importationEnTexte({1, 0}), QStringLiteral("1 réponse ajoutée, 0 déjà là"));
+}
+
+void ResultsImportTest::windowImports()
+{
+    QTemporaryDir here;
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    FormResultats window(store, 1.0, nullptr);
+    window.show();
+    auto* resumes = window.findChild<QTableWidget*>("tableauResumes");
+    QCOMPARE(resumes->rowCount(), 0);
+    QString said;
+    // The file named in the file window, typed, then Entrée; then what it
+    // says.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitFor([dialog] { return QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()); }));
+        QWidget* typed = QApplication::focusWidget();
+        QCOMPARE(typed->objectName(), QString("fileNameEdit"));
+        QTimer::singleShot(0, [&said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            said = box->text();
+            box->accept();
+        });
+        QTest::keyClicks(typed, QDir::toNativeSeparators(export_));
+        QTest::keyClick(typed, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QPushButton* importer = window.findChild<QPushButton*>("ImporterResultats");
+    QVERIFY(importer);
+    QCOMPARE(importer->text(), QStringLiteral("&Importer des résultats…"));
+    importer->click();
+    QCOMPARE(said, QStringLiteral("25 réponses ajoutées, 0 déjà là."));
+    QCOMPARE(resumes->rowCount(), 3);
+    QCOMPARE(store.nombreDeReponses(QString()), kReponses);
+}
+
+void ResultsImportTest::commandLine_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an export") << "EXPORT" << 1 << 0 << QStringLiteral("Numerilo : 25 réponses ajoutées, 0 déjà là.");
+    QTest::newRow("the same twice") << "EXPORT" << 2 << 0 << QStringLiteral("Numerilo : 0 réponses ajoutées, 25 déjà là.");
+    QTest::newRow("a results file") << "SOURCE" << 1 << 0 << QStringLiteral("25 réponses ajoutées");
+    QTest::newRow("a class list") << "LIST" << 1 << 2 << QStringLiteral("pas un export de résultats de Numerilo");
+    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("impossible de lire");
+}
+
+void ResultsImportTest::commandLine()
+{
+    QFETCH(QString, file);
+    QFETCH(int, times);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir here;
+    const QString list = here.filePath("liste.csv");
+    QVERIFY(ecrire(list, "Prénom\r\nLéa\r\n"));
+    file = file == "EXPORT" ? export_ : file == "SOURCE" ? source_ : file == "LIST" ? list : here.filePath("absent.csv");
+    QString output;
+    for (int i = 0; i < times; ++i) {
+        QProcess numerilo;
+        numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", {"--importer-resultats", file});
+        QVERIFY(numerilo.waitForFinished(30000));
+        QCOMPARE(numerilo.exitCode(), status);
+        output = QString::fromUtf8(numerilo.readAllStandardOutput() + numerilo.readAllStandardError());
+    }
+    QVERIFY2(output.contains(said), qPrintable(output));
+    SqliteResultsStore store;
+    QVERIFY(store.open());
+    QCOMPARE(store.nombreDeReponses(QString()), status == 0 ? kReponses : 0);
+}
+
+QTEST_MAIN(ResultsImportTest)
+#include "results_import_test.moc"
