@@ -3,7 +3,7 @@
 
 #include "sqlite_results_store.h"
 
-#include "compteur/releve.h"
+#include "compteur/liste_eleves.h"
 
 #include <QFile>
 
