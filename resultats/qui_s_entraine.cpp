@@ -33,7 +33,7 @@ constexpr QSize kFrame(32, 64);
 } // namespace
 
 QuiSEntraine::QuiSEntraine(const QStringList& eleves, double scale, QWidget* parent)
-    : QDialog(parent), sansNom_(new QPushButton(QStringLiteral("Sans nom"), this)), scroll_(new QScrollArea(this))
+    : QDialog(parent), scroll_(new QScrollArea(this))
 {
     setObjectName("QuiSEntraine");
     setWindowTitle(QString::fromUtf8("Qui s'entraîne ?"));
@@ -43,7 +43,9 @@ QuiSEntraine::QuiSEntraine(const QStringList& eleves, double scale, QWidget* par
     auto* question = new QLabel(QString::fromUtf8("Qui s'entraîne ?"), this);
     const QSize buttonSize = QSize(160, 48) * scale;
 
+    // In the window from the start, for Tab to go through the names first.
     auto* names = new QWidget;
+    scroll_->setWidget(names);
     auto* grid = new QGridLayout(names);
     grid->setContentsMargins(0, 0, 0, 0);
     int widest = buttonSize.width();
@@ -56,6 +58,8 @@ QuiSEntraine::QuiSEntraine(const QStringList& eleves, double scale, QWidget* par
         connect(b, &QPushButton::clicked, this, [this, nom] { choose(nom); });
         eleves_.push_back({nom, b});
     }
+    // After the names, as Tab goes.
+    sansNom_ = new QPushButton(QStringLiteral("Sans nom"), this);
     sansNom_->setObjectName(QStringLiteral("SansNom"));
     sansNom_->setMinimumSize(buttonSize);
     connect(sansNom_, &QPushButton::clicked, this, [this] { choose(QString()); });
@@ -72,7 +76,6 @@ QuiSEntraine::QuiSEntraine(const QStringList& eleves, double scale, QWidget* par
     for (std::size_t i = 0; i < eleves_.size(); ++i)
         grid->addWidget(eleves_[i].bouton, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
 
-    scroll_->setWidget(names);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);

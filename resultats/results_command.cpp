@@ -4,6 +4,7 @@
 #include "erreur_fichier.h"
 #include "sqlite_results_store.h"
 
+#include "compteur/groupes.h"
 #include "compteur/liste_eleves.h"
 
 #include <QDir>
@@ -23,8 +24,9 @@ void print(std::FILE* to, const QString& text)
 ListeLue lireListe(const QString& file)
 {
     const QString shown = QDir::toNativeSeparators(file);
-    const auto refused = [&shown](const QString& why) {
-        return ListeLue{{}, {}, {}, QString::fromUtf8("« %1 » n'est pas une liste d'élèves : %2").arg(shown, why)};
+    const QString insecable = QString::fromUtf8(compteur::kInsecable);
+    const auto refused = [&shown, &insecable](const QString& why) {
+        return ListeLue{{}, {}, {}, QString::fromUtf8("« %1 » n'est pas une liste d'élèves%2: %3").arg(shown, insecable, why)};
     };
     QFile in(file);
     // Far more than a class's table, even with every column a school keeps.
@@ -33,7 +35,7 @@ ListeLue lireListe(const QString& file)
         return refused(QString::fromUtf8("fichier trop gros"));
     const QByteArray bytes = in.isOpen() ? in.readAll() : QByteArray();
     if (in.error() != QFileDevice::NoError)
-        return {{}, {}, {}, QString::fromUtf8("impossible de lire « %1 » : %2").arg(shown, erreurFichier(in))};
+        return {{}, {}, {}, QString::fromUtf8("impossible de lire « %1 »%2: %3").arg(shown, insecable, erreurFichier(in))};
     const compteur::ListeEleves liste = compteur::lireListeEleves(std::string_view(bytes.constData(), bytes.size()));
     if (!liste.erreur.empty())
         return refused(QString::fromStdString(liste.erreur));
@@ -54,11 +56,12 @@ int importerEleves(const QString& file)
         return 2;
     }
     for (const QString& doublon : liste.doublons)
-        print(stderr, QString::fromUtf8("donné plusieurs fois, ajouté une fois : %1").arg(doublon));
+        print(stderr, QString::fromUtf8("donné plusieurs fois, ajouté une fois%1: %2")
+                          .arg(QString::fromUtf8(compteur::kInsecable), doublon));
     SqliteResultsStore store;
     QStringList ajoutes;
     if (!store.ajouterEleves(liste.noms, ajoutes)) {
-        print(stderr, QString::fromUtf8("aucun élève ajouté : %1").arg(store.error()));
+        print(stderr, QString::fromUtf8("aucun élève ajouté%1: %2").arg(QString::fromUtf8(compteur::kInsecable), store.error()));
         return 1;
     }
     print(stdout, QString::fromUtf8("%1 élève(s) ajouté(s) ; la classe en compte %2.")
