@@ -7,12 +7,15 @@
 
 #include "compteur/groupes.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <iterator>
 
 FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
     : QDialog(parent), store_(store), scale_(scale), list_(new QListWidget(this)), name_(new QLineEdit(this))
