@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What is kept of a pupil's practice for the teacher, as the spreadsheet
-// export writes it, and the class list read from a text or CSV file.
+// export writes it.
 #pragma once
 
 #include <string>
@@ -31,19 +31,5 @@ std::string enTeteCsv();
 // comma ("4,2"), empty when not finite. A French spreadsheet opens it
 // directly.
 std::string ligneCsv(const ReponseGardee& reponse);
-
-// A class list: one name a line, the first column of a CSV line (";", ","
-// or tab outside quotes), quotes removed, spaces trimmed, empty lines and
-// repeated names left out, a first line that says "Nom" or "Prénom" skipped.
-// The bytes are UTF-8 (a byte-order mark allowed) or else Windows-1252,
-// Windows' own; its undefined bytes become U+FFFD. A name has at most 60
-// characters.
-struct ListeEleves {
-    std::vector<std::string> noms; // UTF-8
-    // Why the file is no class list ("aucun nom", "pas un fichier texte",
-    // "nom trop long, ligne 12"), empty when it is one.
-    std::string erreur;
-};
-ListeEleves lireListeEleves(std::string_view octets);
 
 } // namespace compteur

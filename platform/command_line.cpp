@@ -53,7 +53,8 @@ Options readCommandLine(int argc, char* argv[])
     parser.addOption(pleinEcran);
     const QCommandLineOption importer(QStringLiteral("importer-eleves"),
                                       QString::fromUtf8("Ajouter à la classe les prénoms d'un fichier texte ou CSV "
-                                                        "(un par ligne), puis quitter."),
+                                                        "(un par ligne, ou la colonne Prénom d'un tableau) "
+                                                        "et écrire ceux ajoutés, puis quitter."),
                                       QStringLiteral("fichier"));
     parser.addOption(importer);
     const QCommandLineOption importerResultats(

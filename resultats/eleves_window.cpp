@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eleves_window.h"
 
+#include "import_confirmation.h"
 #include "results_command.h"
 #include "results_store.h"
 
+#include "compteur/groupes.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -11,8 +15,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <iterator>
+
 FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
-    : QDialog(parent), store_(store), list_(new QListWidget(this)), name_(new QLineEdit(this))
+    : QDialog(parent), store_(store), scale_(scale), list_(new QListWidget(this)), name_(new QLineEdit(this))
 {
     setObjectName("FormEleves");
     setWindowTitle(QString::fromUtf8("Élèves de la classe"));
@@ -23,8 +29,6 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
     name_->setObjectName("nomEleve");
     name_->setPlaceholderText(QString::fromUtf8("Prénom"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(list_, 0, 0, 6, 1);
-    grid->addWidget(name_, 6, 0);
     const struct {
         const char* name;
         const char* caption;
@@ -34,8 +38,12 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
         {"RenommerEleve", "Re&nommer", &FormEleves::rename},
         {"RetirerEleve", "&Retirer…", &FormEleves::remove},
         {"ImporterEleves", "&Importer une liste…", &FormEleves::importFile},
+        {"AnnulerImportation", "Annuler l'im&portation", &FormEleves::undoImport},
         {"FermerEleves", "&Fermer", nullptr},
     };
+    const int rows = static_cast<int>(std::size(buttons));
+    grid->addWidget(list_, 0, 0, rows, 1);
+    grid->addWidget(name_, rows, 0);
     int row = 0;
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -47,6 +55,8 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
             connect(button, &QPushButton::clicked, this, &QDialog::accept);
         grid->addWidget(button, row++, 1);
     }
+    undo_ = findChild<QPushButton*>("AnnulerImportation");
+    undo_->setEnabled(false);
     // Entrée in the name field adds it.
     connect(name_, &QLineEdit::returnPressed, this, &FormEleves::add);
     connect(list_, &QListWidget::currentTextChanged, name_, &QLineEdit::setText);
@@ -56,11 +66,22 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
 
 void FormEleves::refresh(const QString& current)
 {
+    const QStringList eleves = store_.eleves();
+    // A store that failed reads nothing more: the list keeps the class as it
+    // was last read, which a failed change leaves as it was.
+    if (!store_.open() && list_->count() > 0)
+        return;
     list_->clear();
-    list_->addItems(store_.eleves());
+    list_->addItems(eleves);
     const QList<QListWidgetItem*> found = list_->findItems(current, Qt::MatchExactly);
     if (!found.isEmpty())
         list_->setCurrentItem(found.first());
+}
+
+void FormEleves::failed(const QString& what)
+{
+    QMessageBox::warning(this, windowTitle(),
+                         QString::fromUtf8("%1%2: %3.").arg(what, QString::fromUtf8(compteur::kInsecable), store_.error()));
 }
 
 void FormEleves::add()
@@ -68,8 +89,8 @@ void FormEleves::add()
     const QString name = name_->text().simplified();
     if (name.isEmpty())
         return;
-    if (!store_.ajouterEleve(name) && !store_.error().isEmpty())
-        QMessageBox::warning(this, windowTitle(), store_.error());
+    if (!store_.ajouterEleve(name))
+        failed(QString::fromUtf8("Impossible d'ajouter « %1 »").arg(name));
     refresh(name);
     name_->clear();
 }
@@ -80,10 +101,15 @@ void FormEleves::rename()
     const QString name = name_->text().simplified();
     if (!item || name.isEmpty() || name == item->text())
         return;
-    if (!store_.renommerEleve(item->text(), name))
-        QMessageBox::warning(this, windowTitle(),
-                             store_.error().isEmpty() ? QString::fromUtf8("%1 est déjà dans la classe.").arg(name)
-                                                      : store_.error());
+    const QString old = item->text();
+    if (!store_.renommerEleve(old, name)) {
+        failed(QString::fromUtf8("Impossible de renommer « %1 »").arg(old));
+        refresh(old);
+        name_->setText(old);
+        return;
+    }
+    if (const qsizetype i = imported_.indexOf(old); i >= 0)
+        imported_[i] = name;
     refresh(name);
 }
 
@@ -93,9 +119,17 @@ void FormEleves::remove()
     if (!item)
         return;
     const QString name = item->text();
+    const QString cannot = QString::fromUtf8("Impossible de retirer « %1 »").arg(name);
+    // What erasing would remove, or why it cannot be told.
+    const int answers = store_.nombreDeReponses(name);
+    if (answers < 0) {
+        failed(cannot);
+        refresh(name);
+        return;
+    }
     QMessageBox ask(QMessageBox::Question, windowTitle(),
                     QString::fromUtf8("Retirer %1 de la classe. Ses résultats (%2) sont-ils gardés ?")
-                        .arg(name, ResultsStore::reponsesEnTexte(store_.nombreDeReponses(name))),
+                        .arg(name, ResultsStore::reponsesEnTexte(answers)),
                     QMessageBox::NoButton, this);
     ask.setObjectName("RetirerEleveQuestion");
     QPushButton* keep = ask.addButton(QString::fromUtf8("Garder ses résultats"), QMessageBox::AcceptRole);
@@ -104,8 +138,13 @@ void FormEleves::remove()
     ask.exec();
     if (ask.clickedButton() != keep && ask.clickedButton() != erase)
         return;
-    store_.retirerEleve(name, ask.clickedButton() == erase);
-    refresh();
+    if (store_.retirerEleve(name, ask.clickedButton() == erase)) {
+        imported_.removeAll(name);
+        refresh();
+        return;
+    }
+    failed(cannot);
+    refresh(name);
 }
 
 void FormEleves::importFile()
@@ -114,9 +153,49 @@ void FormEleves::importFile()
                                                       QString::fromUtf8("Listes (*.txt *.csv);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
-    QString error;
-    const int added = ajouterListe(store_, file, error);
-    if (added < 0)
-        QMessageBox::warning(this, windowTitle(), error);
+    const ListeLue liste = lireListe(file);
+    if (!liste.erreur.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), liste.erreur + QLatin1Char('.'));
+        return;
+    }
+    const QStringList classe = store_.eleves();
+    const QString none = QString::fromUtf8("Aucun élève ajouté");
+    if (!store_.open()) {
+        failed(none);
+        return;
+    }
+    QStringList nouveaux;
+    for (const QString& nom : liste.noms) {
+        if (!classe.contains(nom))
+            nouveaux << nom;
+    }
+    if (nouveaux.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QString::fromUtf8("Les noms de « %1 » sont déjà tous dans la classe.")
+                                     .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    if (!confirmerImport(file, liste, nouveaux, scale_, this))
+        return;
+    QStringList added;
+    if (!store_.ajouterEleves(nouveaux, added)) {
+        failed(none);
+        refresh();
+        return;
+    }
+    imported_ = added;
+    undo_->setEnabled(!imported_.isEmpty());
+    refresh();
+}
+
+void FormEleves::undoImport()
+{
+    if (!store_.annulerImportation(imported_)) {
+        failed(QString::fromUtf8("L'importation n'est pas annulée"));
+        refresh();
+        return;
+    }
+    imported_.clear();
+    undo_->setEnabled(false);
     refresh();
 }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Élèves de la classe…": the teacher types the pupils' first names (add,
-// rename, remove) or imports a list from a text or CSV file. Removing a
-// pupil asks whether their results are kept or erased.
+// rename, remove) or imports a list from a text or CSV file, after seeing
+// the names it gives; "Annuler l'importation" takes the last one back while
+// its names have no results. Removing a pupil asks whether their results
+// are kept or erased. A change that fails says why and leaves the list as
+// the class still is.
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class ResultsStore;
 
 class FormEleves : public QDialog {
@@ -22,8 +27,14 @@ private:
     void rename();
     void remove();
     void importFile();
+    void undoImport();
+    // Says why `what` failed, over this window.
+    void failed(const QString& what);
 
     ResultsStore& store_;
+    double scale_;
     QListWidget* list_;
     QLineEdit* name_;
+    QPushButton* undo_ = nullptr;
+    QStringList imported_; // the last import's names, while it can be taken back
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Qui s'entraîne ?": the class's first names as large buttons, and "Sans
-// nom". A click chooses; typed letters go to the first name they begin, and
-// Entrée chooses it; Échap chooses nobody and no series starts.
+// nom". A click chooses; typed characters go to the first name they begin,
+// and Entrée chooses it, or the name Tab went to; Entrée alone chooses
+// nobody, so that a series is never given to the first name by mistake.
+// Échap closes it and no series starts. However long the class, the window
+// fits the screen: the names scroll, "Sans nom" stays in sight.
 #pragma once
 
 #include <QDialog>
@@ -9,8 +12,10 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QPushButton;
+class QScrollArea;
 
 class QuiSEntraine : public QDialog {
     Q_OBJECT
@@ -22,11 +27,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choose(const QString& eleve);
+    // Entrée and typed characters, wherever the focus is; false for the
+    // keys left to the buttons and the dialog.
+    bool typed(QKeyEvent* event);
 
-    std::vector<QPushButton*> buttons_;
+    struct Eleve {
+        QString nom;
+        QPushButton* bouton;
+    };
+    std::vector<Eleve> eleves_;
+    QPushButton* sansNom_;
+    QScrollArea* scroll_;
     QString typed_;
     std::optional<QString> choisi_;
 };

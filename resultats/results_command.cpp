@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_command.h"
 
+#include "erreur_fichier.h"
 #include "sqlite_results_store.h"
 
-#include "compteur/releve.h"
+#include "compteur/groupes.h"
+#include "compteur/liste_eleves.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -18,39 +21,54 @@ void print(std::FILE* to, const QString& text)
 
 } // namespace
 
-int ajouterListe(ResultsStore& store, const QString& file, QString& error)
+ListeLue lireListe(const QString& file)
 {
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString insecable = QString::fromUtf8(compteur::kInsecable);
+    const auto refused = [&shown, &insecable](const QString& why) {
+        return ListeLue{{}, {}, {}, QString::fromUtf8("« %1 » n'est pas une liste d'élèves%2: %3").arg(shown, insecable, why)};
+    };
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = QString::fromUtf8("impossible de lire « %1 » : %2").arg(file, in.errorString());
-        return -1;
-    }
-    const QByteArray bytes = in.readAll();
+    // Far more than a class's table, even with every column a school keeps.
+    constexpr qint64 kTailleMax = 1 << 20;
+    if (in.open(QIODevice::ReadOnly) && in.size() > kTailleMax)
+        return refused(QString::fromUtf8("fichier trop gros"));
+    const QByteArray bytes = in.isOpen() ? in.readAll() : QByteArray();
+    if (in.error() != QFileDevice::NoError)
+        return {{}, {}, {}, QString::fromUtf8("impossible de lire « %1 »%2: %3").arg(shown, insecable, erreurFichier(in))};
     const compteur::ListeEleves liste = compteur::lireListeEleves(std::string_view(bytes.constData(), bytes.size()));
-    if (!liste.erreur.empty()) {
-        error = QString::fromUtf8("« %1 » n'est pas une liste d'élèves : %2").arg(file, QString::fromStdString(liste.erreur));
-        return -1;
-    }
-    if (!store.open()) {
-        error = store.error();
-        return -1;
-    }
-    int added = 0;
-    for (const std::string& name : liste.noms)
-        added += store.ajouterEleve(QString::fromStdString(name));
-    return added;
+    if (!liste.erreur.empty())
+        return refused(QString::fromStdString(liste.erreur));
+    ListeLue lue;
+    for (const std::string& nom : liste.noms)
+        lue.noms.append(QString::fromStdString(nom));
+    lue.colonne = QString::fromStdString(liste.colonne);
+    for (const compteur::Doublon& doublon : liste.doublons)
+        lue.doublons.append(QString::fromStdString(compteur::enTexte(doublon)));
+    return lue;
 }
 
 int importerEleves(const QString& file)
 {
-    SqliteResultsStore store;
-    QString error;
-    const int added = ajouterListe(store, file, error);
-    if (added < 0) {
-        print(stderr, error);
-        return store.open() ? 2 : 1;
+    const ListeLue liste = lireListe(file);
+    if (!liste.erreur.isEmpty()) {
+        print(stderr, liste.erreur);
+        return 2;
     }
-    print(stdout, QString::fromUtf8("%1 élève(s) ajouté(s) ; la classe en compte %2.").arg(added).arg(store.eleves().size()));
+    for (const QString& doublon : liste.doublons)
+        print(stderr, QString::fromUtf8("donné plusieurs fois, ajouté une fois%1: %2")
+                          .arg(QString::fromUtf8(compteur::kInsecable), doublon));
+    SqliteResultsStore store;
+    QStringList ajoutes;
+    if (!store.ajouterEleves(liste.noms, ajoutes)) {
+        print(stderr, QString::fromUtf8("aucun élève ajouté%1: %2").arg(QString::fromUtf8(compteur::kInsecable), store.error()));
+        return 1;
+    }
+    print(stdout, QString::fromUtf8("%1 élève(s) ajouté(s) ; la classe en compte %2.")
+                      .arg(ajoutes.size())
+                      .arg(store.eleves().size()));
+    for (const QString& nom : ajoutes)
+        std::fprintf(stdout, "  %s\n", nom.toUtf8().constData());
     return 0;
 }
 

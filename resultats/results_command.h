@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results from the command line, with no window: a class list imported,
 // another computer's results merged, or the results exported for the
-// spreadsheet.
+// spreadsheet. The class list is read here for the class list window too.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class ResultsStore;
-
-// Adds the names of the class list `file` to the class: how many were
-// added, or -1 with why in `error`.
-int ajouterListe(ResultsStore& store, const QString& file, QString& error);
+// The class list in a file, as compteur::lireListeEleves reads it.
+struct ListeLue {
+    QStringList noms;
+    QString colonne; // "Prénom", or empty
+    QStringList doublons; // "Léa, lignes 2 et 5"
+    // Why the file cannot be read or is no class list, in French for the
+    // teacher, naming the file; empty when `noms` are the class.
+    QString erreur;
+};
+ListeLue lireListe(const QString& file);
 
 // Need a QCoreApplication, named. Prints what was done, or why not, in
-// French; returns the exit status: 0, or 2 when the file is refused or
-// cannot be written, 1 when the results cannot be opened.
+// French: the names added, or those given twice; returns the exit status:
+// 0, or 2 when the file is refused or cannot be written, 1 when the
+// results cannot be opened or kept.
 int importerEleves(const QString& file);
 int importerResultats(const QString& file);
 int exporterResultats(const QString& file);

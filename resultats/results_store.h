@@ -35,6 +35,14 @@ public:
     // The pupil's results follow the new name. False when `ancien` is not
     // in the class or `nouveau` is empty or taken.
     virtual bool renommerEleve(const QString& ancien, const QString& nouveau) = 0;
+    // A class list imported: those of `noms` not yet in the class are added,
+    // in one transaction, into `ajoutes` in the order given. False, with
+    // error(), when the file fails: then none is added.
+    virtual bool ajouterEleves(const QStringList& noms, QStringList& ajoutes) = 0;
+    // An import taken back in one transaction: `noms` leave the class,
+    // unless one of them has a series; then none does and error() names
+    // them.
+    virtual bool annulerImportation(const QStringList& noms) = 0;
     // Their results are kept (under their name) unless `effacerResultats`.
     // False when `nom` is not in the class.
     virtual bool retirerEleve(const QString& nom, bool effacerResultats) = 0;

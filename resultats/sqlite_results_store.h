@@ -25,6 +25,8 @@ public:
     QString keptAside() const override { return keptAside_; }
     QStringList eleves() override;
     bool ajouterEleve(const QString& nom) override;
+    bool ajouterEleves(const QStringList& noms, QStringList& ajoutes) override;
+    bool annulerImportation(const QStringList& noms) override;
     bool renommerEleve(const QString& ancien, const QString& nouveau) override;
     bool retirerEleve(const QString& nom, bool effacerResultats) override;
     qint64 commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua) override;

@@ -3,6 +3,7 @@
 // and by keys; each answer kept as it is judged; the teacher's results
 // window, its tables and erasing; the class list window; and the command
 // line's import and export.
+#include "modal.h"
 #include "window_fixture.h"
 
 #include "eleves_window.h"
@@ -47,30 +48,6 @@ private slots:
 
 private:
     QString band() const { return label("consigne")->accessibleName(); }
-    // Runs `act` on the modal window that the next step opens; a window
-    // that `act` leaves open, its check failed, is closed.
-    static void onModal(std::function<void(QWidget*)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            act(modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-                dialog->reject();
-        });
-    }
-    // The window given the focus, as the window manager gives it. A modal
-    // window counts as active as soon as its owner is: wait for the focus.
-    static bool activated(QWidget* w)
-    {
-        w->activateWindow();
-        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
-    }
-    static void clickIn(QWidget* w, const char* name)
-    {
-        QPushButton* b = w->findChild<QPushButton*>(name);
-        QVERIFY2(b, name);
-        b->click();
-    }
     // A class of three, in the program's own results file.
     void addClass(ResultsStore& store)
     {

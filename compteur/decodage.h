@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A teacher's text file as UTF-8, whichever of the two encodings their
+// computer wrote it in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace compteur {
+
+// UTF-8 (a byte-order mark allowed, and dropped) or else Windows-1252,
+// Windows' own: without a mark, any ill-formed byte means the file is
+// Windows-1252 throughout. With a mark, an ill-formed byte becomes U+FFFD,
+// as do the bytes Windows-1252 leaves undefined.
+std::string enUtf8(std::string_view octets);
+
+} // namespace compteur

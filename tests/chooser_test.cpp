@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Qui s'entraîne ?" on the real window: chosen on purpose, never by Entrée
+// alone; any typed character finds a name, shown as it is written; and a
+// class of any size fits the screen, "Sans nom" in sight.
+#include "modal.h"
+#include "window_fixture.h"
+
+#include "sqlite_results_store.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+class ChooserTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void enterAloneChoosesNobody();
+    void typedCharactersFindAnyName_data();
+    void typedCharactersFindAnyName();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+
+private:
+    QString band() const { return label("consigne")->accessibleName(); }
+    void addClass(const QStringList& names)
+    {
+        SqliteResultsStore store;
+        QStringList added;
+        QVERIFY(store.ajouterEleves(names, added));
+        QCOMPARE(added.size(), names.size());
+    }
+    // Starts a series, `act` run on the question once it has the focus.
+    void ask(std::function<void(QWidget*)> act)
+    {
+        onModal([act](QWidget* w) {
+            QCOMPARE(w->objectName(), QString("QuiSEntraine"));
+            QVERIFY(activated(w));
+            act(w);
+        });
+        action("ExerciceCalculer1")->trigger();
+    }
+};
+
+void ChooserTest::init()
+{
+    QFile::remove(ResultsStore::defaultPath());
+    WindowFixture::init();
+    menu();
+}
+
+void ChooserTest::enterAloneChoosesNobody()
+{
+    addClass({QString::fromUtf8("Léa"), QString::fromUtf8("Zoé"), "Zacharie"});
+    bool openAfterEnter = false, openAfterSpace = false, defaultButton = true;
+    ask([&](QWidget* w) {
+        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        defaultButton = std::any_of(buttons.begin(), buttons.end(),
+                                    [](QPushButton* b) { return b->isDefault() || b->autoDefault(); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        openAfterEnter = w->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        openAfterSpace = w->isVisible();
+        QTest::keyClicks(QApplication::focusWidget(), "zo");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QVERIFY(!defaultButton);
+    QVERIFY(openAfterEnter);
+    QVERIFY(openAfterSpace);
+    QVERIFY2(band().startsWith(QString::fromUtf8("Zoé — ")), qPrintable(band()));
+}
+
+void ChooserTest::typedCharactersFindAnyName_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a sign") << "=" << "=Hugo";
+    QTest::newRow("an ampersand's name") << "tom" << "Tom & Nina";
+    QTest::newRow("a space inside") << "lea d" << QString::fromUtf8("Léa D.");
+    QTest::newRow("an ampersand typed") << "&" << "&Co";
+    QTest::newRow("Tab, then Entrée") << "\t" << "&Co";
+}
+
+void ChooserTest::typedCharactersFindAnyName()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, chosen);
+    addClass({"=Hugo", "Tom & Nina", QString::fromUtf8("Léa M."), QString::fromUtf8("Léa D."), "&Co"});
+    QString shown;
+    QKeySequence shortcut;
+    ask([&](QWidget* w) {
+        auto* b = w->findChild<QPushButton*>("eleve_Tom & Nina");
+        shown = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+        shortcut = b->shortcut();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(shown, QString("Tom & Nina"));
+    QVERIFY(shortcut.isEmpty());
+    QVERIFY2(band().startsWith(chosen + QString::fromUtf8(" — ")), qPrintable(band()));
+}
+
+void ChooserTest::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("pupils");
+    QTest::newRow("40") << 40;
+    QTest::newRow("3 000") << 3000;
+}
+
+void ChooserTest::fitsTheScreen()
+{
+    QFETCH(int, pupils);
+    QStringList names;
+    for (int i = 1; i <= pupils; ++i)
+        names << QString::fromUtf8("Élève %1").arg(i, 4, 10, QLatin1Char('0'));
+    addClass(names);
+    const QString last = names.back();
+    QRect frame, room;
+    bool sansNomSeen = false, scrolls = false, allSeen = true, lastSeen = false;
+    QElapsedTimer shownIn;
+    shownIn.start();
+    ask([&](QWidget* w) {
+        qInfo("%d names shown in %lld ms, %d x %d px on %d x %d", pupils, shownIn.elapsed(), w->width(), w->height(),
+              w->screen()->availableGeometry().width(), w->screen()->availableGeometry().height());
+        frame = w->frameGeometry();
+        room = w->screen()->availableGeometry();
+        auto* sansNom = w->findChild<QPushButton*>("SansNom");
+        sansNomSeen = sansNom->isVisible() && !sansNom->visibleRegion().isEmpty()
+            && w->rect().contains(QRect(sansNom->mapTo(w, QPoint()), sansNom->size()));
+        scrolls = w->findChild<QScrollArea*>()->verticalScrollBar()->isVisible();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            allSeen = allSeen && !b->visibleRegion().isEmpty();
+        // The last name found by its letters is scrolled to.
+        QTest::keyClicks(QApplication::focusWidget(), "eleve " + last.right(4));
+        auto* found = w->findChild<QPushButton*>("eleve_" + last);
+        lastSeen = found->hasFocus() && !found->visibleRegion().isEmpty();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QVERIFY2(room.contains(frame), qPrintable(QString("%1 x %2 at %3, %4").arg(frame.width()).arg(frame.height())
+                                                   .arg(frame.x()).arg(frame.y())));
+    QVERIFY(sansNomSeen);
+    // A class that the screen holds is seen whole; one it cannot, scrolls.
+    QVERIFY(scrolls != allSeen);
+    QVERIFY(scrolls || pupils < 100);
+    QVERIFY(lastSeen);
+    QVERIFY2(band().startsWith(last + QString::fromUtf8(" — ")), qPrintable(band()));
+}
+
+QTEST_MAIN(ChooserTest)
+#include "chooser_test.moc"
