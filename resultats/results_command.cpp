@@ -5,6 +5,7 @@
 
 #include "compteur/releve.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -54,6 +55,12 @@ int importerEleves(const QString& file)
     return 0;
 }
 
+QString exportDone(int reponses, const QString& file)
+{
+    return QString::fromUtf8(reponses == 1 ? "%1 exportée dans « %2 »." : "%1 exportées dans « %2 ».")
+        .arg(ResultsStore::reponsesEnTexte(reponses), QDir::toNativeSeparators(file));
+}
+
 int exporterResultats(const QString& file)
 {
     SqliteResultsStore store;
@@ -61,10 +68,11 @@ int exporterResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
-    if (!store.exporter(file)) {
+    const std::optional<int> written = store.exporter(file);
+    if (!written) {
         print(stderr, store.error());
         return 2;
     }
-    print(stdout, QString::fromUtf8("résultats écrits dans « %1 ».").arg(file));
+    print(stdout, exportDone(*written, file));
     return 0;
 }

@@ -11,8 +11,12 @@ class ResultsStore;
 // added, or -1 with why in `error`.
 int ajouterListe(ResultsStore& store, const QString& file, QString& error);
 
+// "1 914 réponses exportées dans « file »."
+QString exportDone(int reponses, const QString& file);
+
 // Need a QCoreApplication, named. Prints what was done, or why not, in
 // French; returns the exit status: 0, or 2 when the file is refused or
-// cannot be written, 1 when the results cannot be opened.
+// cannot be written, 1 when the results cannot be opened (the manual page's
+// CODE DE RETOUR).
 int importerEleves(const QString& file);
 int exporterResultats(const QString& file);
