@@ -29,14 +29,17 @@ inline QString french(const char* plain)
 }
 
 // Runs `act` on the modal window of class `Box` once it is open, however
-// it was opened; one that `act` leaves open, its check failed, is closed.
+// it was opened, other than `besides`; one that `act` leaves open, its
+// check failed, is closed.
 template <class Box>
-void onModal(std::function<void(Box*)> act)
+void onModal(std::function<void(Box*)> act, const QWidget* besides = nullptr)
 {
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(20000);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline] {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, besides] {
         auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+        if (box == besides)
+            box = nullptr;
         if (!box && !deadline.hasExpired())
             return;
         timer->stop();
