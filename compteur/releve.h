@@ -27,9 +27,8 @@ std::string enTeteCsv();
 // One line of the export, without its end: fields separated by ";", quoted
 // when they hold ";", a quote or a line break (quotes doubled), "Sans nom"
 // for no pupil, an apostrophe before a name a spreadsheet would take for a
-// formula ("'=A1"), "oui" or "non", the seconds to a tenth with a decimal
-// comma ("4,2"), empty when not finite. A French spreadsheet opens it
-// directly.
+// formula ("'=A1"), "oui" or "non", the seconds as secondesEcrites writes
+// them. A French spreadsheet opens it directly.
 std::string ligneCsv(const ReponseGardee& reponse);
 
 } // namespace compteur

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resultats_window.h"
 
-#include "results_store.h"
+#include "documents_folder.h"
+#include "erase_question.h"
+#include "results_command.h"
+#include "results_table.h"
+
+#include "compteur/groupes.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -9,84 +14,94 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kSansNom = QStringLiteral("Sans nom");
-// Sorted as text, in the order of time.
-const QString kDate = QStringLiteral("yyyy-MM-dd HH:mm");
+const QString kInsecable = QString::fromUtf8(compteur::kInsecable);
 
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& headers)
+QString nombres(bool decimaux)
 {
-    auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    t->setObjectName(name);
-    t->setHorizontalHeaderLabels(headers);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
-    return t;
+    return decimaux ? QString::fromUtf8("décimaux") : QStringLiteral("entiers");
 }
 
-// A cell showing `text`, with what it stands for (a pupil, a series) kept
-// in `key`.
-QTableWidgetItem* item(const QString& text, const QVariant& key = {})
+// "d'Ambre en « Calculer », nombres entiers"
+QString ligne(const ResultsStore::Resume& r)
 {
-    auto* cell = new QTableWidgetItem(text);
-    if (key.isValid())
-        cell->setData(Qt::UserRole, key);
-    return cell;
+    return QString::fromUtf8("%1 en « %2 », nombres %3").arg(deLEleve(r.eleve), r.exercice, nombres(r.decimaux));
 }
 
-void addRow(QTableWidget* t, const QList<QTableWidgetItem*>& cells)
+QString fin(bool terminee)
 {
-    const int row = t->rowCount();
-    t->insertRow(row);
-    for (int c = 0; c < cells.size(); ++c)
-        t->setItem(row, c, cells[c]);
+    return terminee ? QString::fromUtf8("terminée") : QString::fromUtf8("arrêtée");
 }
 
 } // namespace
 
 FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
     : QDialog(parent), store_(store),
-      resumes_(table(this, "tableauResumes",
-                     {QString::fromUtf8("Élève"), QStringLiteral("Exercice"), QString::fromUtf8("Séries"),
-                      QString::fromUtf8("Dernière"), QStringLiteral("Dernier score"), QStringLiteral("Meilleur score")})),
-      series_(table(this, "tableauSeries",
-                    {QStringLiteral("Date"), QStringLiteral("Exercice"), QString::fromUtf8("Jusqu'à"),
-                     QStringLiteral("Score"), QStringLiteral("Fin")})),
-      answers_(table(this, "tableauReponses",
-                     {QStringLiteral("Question"), QString::fromUtf8("Réponse donnée"), QString::fromUtf8("Bonne réponse"),
-                      QStringLiteral("Juste"), QStringLiteral("Secondes")}))
+      summary_(resultsTable(
+          this, "tableauResumes",
+          {{"Élève", "Le prénom de l'élève. « Sans nom » rassemble les séries faites sans choisir d'élève."},
+           {"Exercice", "L'exercice des séries de la ligne."},
+           {"Nombres", "Nombres entiers ou décimaux, chacun sur sa ligne."},
+           {"Séries", "Le nombre de séries commencées, terminées ou arrêtées."},
+           {"Dernière", "Le jour et l'heure où la dernière série a commencé."},
+           {"Dernier score", "Réponses justes sur réponses données à la dernière série, « arrêtée » si elle s'est "
+                             "arrêtée avant la dixième question."},
+           {"Meilleur score", "Le meilleur score d'une série terminée (dix questions). Vide si aucune ne l'est."}})),
+      seriesTitle_(new QLabel(this)),
+      series_(resultsTable(
+          this, "tableauSeries",
+          {{"Date", "Le jour et l'heure où la série a commencé."},
+           {"Jusqu'à", "Le plus grand nombre que les questions de la série pouvaient demander."},
+           {"Score", "Réponses justes sur réponses données."},
+           {"Fin", "« terminée » après la dixième question, « arrêtée » avant (Échap, ou le programme fermé)."}})),
+      answers_(resultsTable(this, "tableauReponses",
+                            {{"Question", "La question, telle que l'élève l'a lue."},
+                             {"Réponse donnée", "Ce que l'élève a répondu."},
+                             {"Bonne réponse", "La réponse attendue."},
+                             {"Juste", "« oui » quand la réponse donnée est la bonne. Une réponse fausse est en rouge."},
+                             {"Secondes", "Le temps mis à répondre, au dixième de seconde."}}))
 {
     setObjectName("FormResultats");
     setWindowTitle(QString::fromUtf8("Résultats"));
     QFont scaled = font();
     scaled.setPixelSize(qRound(13 * scale));
     setFont(scaled);
-    resize(QSize(760, 520) * scale);
+    resize(QSize(860, 660) * scale);
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel(QString::fromUtf8("Gardés sur cet ordinateur seulement : %1").arg(store_.path()), this);
+    auto* where = new QLabel(QString::fromUtf8("Gardés sur cet ordinateur seulement%1: %2").arg(kInsecable, store_.path()), this);
     where->setObjectName("fichierResultats");
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
-    layout->addWidget(resumes_, 2);
-    layout->addWidget(series_, 1);
-    layout->addWidget(answers_, 2);
+    layout->addWidget(summary_, 4);
+    seriesTitle_->setObjectName("titreSeries");
+    layout->addWidget(seriesTitle_);
+    layout->addWidget(series_, 2);
+    layout->addWidget(answers_, 4);
+    // Lines of one line of text, closer than the style's: more of a class
+    // at once.
+    for (QTableWidget* t : {summary_, series_})
+        t->verticalHeader()->setDefaultSectionSize(QFontMetrics(scaled).lineSpacing() + qRound(6 * scale));
+    // A question is read whole: its column takes the room left and wraps.
+    answers_->setWordWrap(true);
+    answers_->horizontalHeader()->setStretchLastSection(false);
+    answers_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    answers_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    answers_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
     auto* buttons = new QHBoxLayout;
     const struct {
         const char* name;
         const char* caption;
         void (FormResultats::*slot)();
+        QPushButton** kept;
     } actions[] = {
-        {"Exporter", "E&xporter…", &FormResultats::exportFile},
-        {"Effacer", "&Effacer…", &FormResultats::erase},
-        {"ImporterResultats", "&Importer des résultats…", &FormResultats::importFile},
+        {"Exporter", "E&xporter…", &FormResultats::exportFile, nullptr},
+        {"ImporterResultats", "&Importer des résultats…", &FormResultats::importFile, nullptr},
+        {"Effacer", "&Effacer…", &FormResultats::eraseChosen, &eraseChosen_},
+        {"EffacerTout", "Effacer les résultats de toute la &classe…", &FormResultats::eraseAll, &eraseAll_},
     };
     for (const auto& a : actions) {
         auto* b = new QPushButton(QString::fromUtf8(a.caption), this);
@@ -94,56 +109,60 @@ FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, a.slot);
         buttons->addWidget(b);
+        if (a.kept)
+            *a.kept = b;
     }
+    eraseChosen_->setToolTip(QString::fromUtf8("Efface les résultats de la ligne choisie, et d'elle seule."));
     buttons->addStretch();
     auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
     close->setObjectName("FermerResultats");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    connect(resumes_, &QTableWidget::itemSelectionChanged, this, &FormResultats::showSeries);
+    connect(summary_, &QTableWidget::itemSelectionChanged, this, &FormResultats::showSeries);
     connect(series_, &QTableWidget::itemSelectionChanged, this, &FormResultats::showAnswers);
     showResumes();
 }
 
 void FormResultats::showResumes()
 {
-    resumes_->setSortingEnabled(false);
-    resumes_->setRowCount(0);
-    if (store_.open()) {
-        for (const ResultsStore::Resume& r : store_.resumes()) {
-            addRow(resumes_, {item(r.eleve.isEmpty() ? kSansNom : r.eleve, r.eleve), item(r.exercice),
-                              item(QString::number(r.series)), item(r.derniere.toString(kDate)),
-                              item(r.dernierScore), item(r.meilleurScore)});
-            resumes_->item(resumes_->rowCount() - 1, 2)->setData(Qt::DisplayRole, r.series);
-        }
+    summary_->setSortingEnabled(false);
+    summary_->setRowCount(0);
+    resumes_ = store_.open() ? store_.resumes() : QList<ResultsStore::Resume>();
+    for (qsizetype i = 0; i < resumes_.size(); ++i) {
+        const ResultsStore::Resume& r = resumes_[i];
+        // By pupil, the store's French order.
+        addRow(summary_, {cell(r.eleve.isEmpty() ? QStringLiteral("Sans nom") : r.eleve, i, i), cell(r.exercice),
+                          cell(nombres(r.decimaux)), cell(QString::number(r.series), r.series), dateCell(r.derniere),
+                          scoreCell(r.dernier, r.derniereTerminee ? QString() : fin(false)), scoreCell(r.meilleur)});
     }
-    // By pupil, as the class list.
-    resumes_->setSortingEnabled(true);
-    resumes_->sortByColumn(0, Qt::AscendingOrder);
-    resumes_->resizeColumnsToContents();
+    summary_->setSortingEnabled(true);
+    summary_->sortByColumn(0, Qt::AscendingOrder);
+    summary_->resizeColumnsToContents();
+    eraseAll_->setEnabled(!resumes_.isEmpty());
     showSeries();
 }
 
-QString FormResultats::chosenPupil() const
+const ResultsStore::Resume* FormResultats::chosen() const
 {
-    const QList<QTableWidgetItem*> chosen = resumes_->selectedItems();
-    if (chosen.isEmpty())
-        return {};
-    const QString pupil = resumes_->item(chosen.first()->row(), 0)->data(Qt::UserRole).toString();
-    return pupil.isNull() ? QStringLiteral("") : pupil;
+    const QVariant line = chosenKey(summary_);
+    return line.isValid() ? &resumes_[line.toLongLong()] : nullptr;
 }
 
 void FormResultats::showSeries()
 {
     series_->setSortingEnabled(false);
     series_->setRowCount(0);
-    const QString pupil = chosenPupil();
-    if (!pupil.isNull()) {
-        for (const ResultsStore::Serie& s : store_.series(pupil)) {
-            addRow(series_, {item(s.debut.toString(kDate), s.id), item(s.exercice), item(s.jusqua),
-                             item(QStringLiteral("%1/%2").arg(s.bonnes).arg(s.repondues)),
-                             item(s.terminee ? QString::fromUtf8("terminée") : QString::fromUtf8("arrêtée"))});
+    const ResultsStore::Resume* r = chosen();
+    eraseChosen_->setEnabled(r);
+    seriesTitle_->setText(r ? QString::fromUtf8("Séries %1%2:").arg(ligne(*r), kInsecable)
+                            : QString::fromUtf8("Choisissez une ligne pour voir ses séries."));
+    if (r) {
+        for (const ResultsStore::Serie& s : store_.series(r->eleve)) {
+            if (s.exercice != r->exercice || ResultsStore::enDecimaux(s.jusqua) != r->decimaux)
+                continue;
+            addRow(series_, {dateCell(s.debut, s.id), numberCell(s.jusqua), scoreCell(ResultsStore::Score{s.bonnes, s.repondues}),
+                             cell(fin(s.terminee))});
         }
     }
     // The latest first.
@@ -157,13 +176,12 @@ void FormResultats::showAnswers()
 {
     answers_->setSortingEnabled(false);
     answers_->setRowCount(0);
-    const QList<QTableWidgetItem*> chosen = series_->selectedItems();
-    if (!chosen.isEmpty()) {
-        const qint64 serie = series_->item(chosen.first()->row(), 0)->data(Qt::UserRole).toLongLong();
-        for (const ResultsStore::Reponse& r : store_.reponses(serie)) {
-            addRow(answers_, {item(r.question), item(r.donnee), item(r.bonne),
-                              item(r.juste ? QStringLiteral("oui") : QString::fromUtf8("non ✗")),
-                              item(QLocale(QLocale::French).toString(r.secondes, 'f', 1))});
+    const QVariant serie = chosenKey(series_);
+    if (serie.isValid()) {
+        for (const ResultsStore::Reponse& r : store_.reponses(serie.toLongLong())) {
+            addRow(answers_, {cell(r.question), numberCell(r.donnee), numberCell(r.bonne),
+                              cell(r.juste ? QStringLiteral("oui") : QString::fromUtf8("non ✗")),
+                              secondsCell(r.secondes)});
             // A wrong answer stands out, in words too for a screen reader.
             if (!r.juste) {
                 for (int c = 0; c < answers_->columnCount(); ++c)
@@ -174,36 +192,57 @@ void FormResultats::showAnswers()
     // In the order they were asked, until a heading is clicked.
     answers_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     answers_->setSortingEnabled(true);
-    answers_->resizeColumnsToContents();
 }
 
 void FormResultats::exportFile()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getSaveFileName(this, QString::fromUtf8("Exporter les résultats"),
-                                                      folder + QStringLiteral("/resultats-numerilo.csv"),
+                                                      documentsFolder() + QStringLiteral("/resultats-numerilo.csv"),
                                                       QString::fromUtf8("Tableur (*.csv)"));
     if (file.isEmpty())
         return;
-    if (!store_.exporter(file))
+    const std::optional<int> written = store_.exporter(file);
+    if (written)
+        QMessageBox::information(this, windowTitle(), exportDone(*written, file));
+    else
         QMessageBox::warning(this, windowTitle(), store_.error());
 }
 
-void FormResultats::erase()
+// What fails to be counted or erased is said, and the tables keep what the
+// file still holds.
+void FormResultats::eraseChosen()
 {
-    const QString pupil = chosenPupil();
-    const QString who = pupil.isNull() ? QString::fromUtf8("de tous les élèves")
-                                       : QString::fromUtf8("de %1").arg(pupil.isEmpty() ? kSansNom : pupil);
-    QMessageBox ask(QMessageBox::Warning, windowTitle(),
-                    QString::fromUtf8("Effacer les résultats %1 : %2 ? Ils ne pourront pas être retrouvés.")
-                        .arg(who, ResultsStore::reponsesEnTexte(store_.nombreDeReponses(pupil))),
-                    QMessageBox::NoButton, this);
-    ask.setObjectName("EffacerQuestion");
-    QPushButton* yes = ask.addButton(QStringLiteral("Effacer"), QMessageBox::DestructiveRole);
-    ask.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    ask.exec();
-    if (ask.clickedButton() != yes)
+    const ResultsStore::Resume* r = chosen();
+    if (!r)
         return;
-    store_.effacer(pupil);
+    const int answers = store_.nombreDeReponses(r->eleve, r->exercice, r->decimaux);
+    if (answers < 0) {
+        sayNotErased(this, store_.error());
+        return;
+    }
+    if (!confirmErase(this, QString::fromUtf8("Effacer les résultats %1%2: %3%2?")
+                                .arg(ligne(*r), kInsecable, ResultsStore::reponsesEnTexte(answers))))
+        return;
+    if (!store_.effacer(r->eleve, r->exercice, r->decimaux)) {
+        sayNotErased(this, store_.error());
+        return;
+    }
+    showResumes();
+}
+
+void FormResultats::eraseAll()
+{
+    const int answers = store_.nombreDeReponses(QString());
+    if (answers < 0) {
+        sayNotErased(this, store_.error());
+        return;
+    }
+    if (!confirmErase(this, QString::fromUtf8("Effacer les résultats de toute la classe%1: %2%1?")
+                                .arg(kInsecable, ResultsStore::reponsesEnTexte(answers))))
+        return;
+    if (!store_.effacer(QString())) {
+        sayNotErased(this, store_.error());
+        return;
+    }
     showResumes();
 }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Résultats…": for the teacher, each pupil's exercises (series, last date,
-// last and best score); a pupil's series; a series' questions, the wrong
-// ones marked. Sortable, at the panel's scale; exported for the spreadsheet
-// or erased from here.
+// "Résultats…": for the teacher, each pupil's exercises, whole and decimal
+// numbers apart (series, last date, last and best score); the series of the
+// chosen line; a series' questions, the wrong ones marked. Sortable, at the
+// panel's scale; exported for the spreadsheet, or erased from here: a line,
+// or the whole class from a button of its own.
 #pragma once
+
+#include "results_store.h"
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class QTableWidget;
-class ResultsStore;
 
 class FormResultats : public QDialog {
     Q_OBJECT
@@ -23,13 +27,17 @@ private:
     void exportFile();
     // Another computer's results merged here (resultats_window_import.cpp).
     void importFile();
-    void erase();
-    // The pupil of the chosen line: null when none is chosen, empty for
-    // "Sans nom".
-    QString chosenPupil() const;
+    void eraseChosen();
+    void eraseAll();
+    // The summary's chosen line, or null.
+    const ResultsStore::Resume* chosen() const;
 
     ResultsStore& store_;
-    QTableWidget* resumes_;
+    QList<ResultsStore::Resume> resumes_;
+    QTableWidget* summary_;
+    QLabel* seriesTitle_;
     QTableWidget* series_;
     QTableWidget* answers_;
+    QPushButton* eraseChosen_ = nullptr;
+    QPushButton* eraseAll_ = nullptr;
 };

@@ -88,6 +88,12 @@ int importerResultats(const QString& file)
     return 0;
 }
 
+QString exportDone(int reponses, const QString& file)
+{
+    return QString::fromUtf8(reponses == 1 ? "%1 exportée dans « %2 »." : "%1 exportées dans « %2 ».")
+        .arg(ResultsStore::reponsesEnTexte(reponses), QDir::toNativeSeparators(file));
+}
+
 int exporterResultats(const QString& file)
 {
     SqliteResultsStore store;
@@ -95,10 +101,11 @@ int exporterResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
-    if (!store.exporter(file)) {
+    const std::optional<int> written = store.exporter(file);
+    if (!written) {
         print(stderr, store.error());
         return 2;
     }
-    print(stdout, QString::fromUtf8("résultats écrits dans « %1 ».").arg(file));
+    print(stdout, exportDone(*written, file));
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ResultsStore {
 public:
     virtual ~ResultsStore() = default;
@@ -57,17 +59,29 @@ public:
     // Its score, and when it ended.
     virtual bool finirSerie(qint64 serie, int bonnes, int repondues, bool terminee) = 0;
 
-    // What the teacher reads: one a pupil and exercise, in French order of
-    // the pupil then the exercise.
+    // Right answers out of those given.
+    struct Score {
+        int bonnes = 0;
+        int repondues = 0;
+        bool operator==(const Score&) const = default;
+    };
+    // A range is written with a decimal comma ("999,999") for decimal
+    // numbers, with spaces ("999 999") for whole ones.
+    static bool enDecimaux(const QString& jusqua) { return jusqua.contains(QLatin1Char(',')); }
+    // What the teacher reads: one a pupil, exercise and kind of numbers
+    // (whole or decimal), in French order of the pupil, then the exercise,
+    // whole numbers first.
     struct Resume {
         QString eleve; // empty for "Sans nom"
         QString exercice;
+        bool decimaux = false;
         int series = 0;
         QDateTime derniere; // when the last series began
-        QString dernierScore; // "7/10"; "0/0" when it was left unanswered
-        // The highest ratio, the later of equal ones; empty when no series
-        // has an answer.
-        QString meilleurScore;
+        Score dernier; // 0/0 when it was left unanswered
+        bool derniereTerminee = false;
+        // The highest ratio of a finished series, the later of equal ones;
+        // none when no series was finished.
+        std::optional<Score> meilleur;
     };
     virtual QList<Resume> resumes() = 0;
     struct Serie {
@@ -94,10 +108,10 @@ public:
     virtual QList<Reponse> reponses(qint64 serie) = 0;
 
     // One line per answer (compteur::ligneCsv) after compteur::enTeteCsv(),
-    // UTF-8 with a byte-order mark, lines ended by CR LF, oldest first.
-    // False, with error(), when `file` cannot be written; a former `file`
-    // is then left as it was.
-    virtual bool exporter(const QString& file) = 0;
+    // UTF-8 with a byte-order mark, lines ended by CR LF, oldest first: how
+    // many answers it wrote. None, with error(), when `file` cannot be
+    // written; a former `file` is then left as it was.
+    virtual std::optional<int> exporter(const QString& file) = 0;
     // Merges what Numerilo kept on another computer: its export (a CSV file
     // that exporter() wrote) or a copy of its resultats.sqlite, only read.
     // The export's answers are gathered into series again
@@ -117,8 +131,12 @@ public:
     // an empty one is "Sans nom").
     virtual bool effacer(const QString& eleve) = 0;
     // How many answers `eleve` has kept (null: everyone), for what erasing
-    // would remove.
+    // would remove; -1 when they cannot be read.
     virtual int nombreDeReponses(const QString& eleve) = 0;
-    // "1 réponse", "12 réponses".
+    // A pupil's results in one exercise and kind of numbers, a line of
+    // resumes(), and how many answers they hold (-1 when unread).
+    virtual bool effacer(const QString& eleve, const QString& exercice, bool decimaux) = 0;
+    virtual int nombreDeReponses(const QString& eleve, const QString& exercice, bool decimaux) = 0;
+    // "1 réponse", "1 914 réponses" (grouped by three).
     static QString reponsesEnTexte(int nombre);
 };

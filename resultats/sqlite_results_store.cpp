@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sqlite_results_store.h"
 
+#include "compteur/groupes.h"
 #include "compteur/releve.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -435,49 +437,51 @@ bool SqliteResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, boo
 QList<ResultsStore::Resume> SqliteResultsStore::resumes()
 {
     QSqlQuery query;
-    if (!read(query, QStringLiteral("SELECT eleve, exercice, debut, %1 FROM series ORDER BY debut, id").arg(kScore)))
+    if (!read(query, QStringLiteral("SELECT eleve, exercice, jusqua, debut, %1, terminee FROM series ORDER BY debut, id")
+                         .arg(kScore)))
         return {};
-    struct Best {
-        int bonnes = 0;
-        int repondues = 0;
-        // Read as a date once, at the end: reading 6 000 dates is most of
-        // a year's summary.
-        QString derniere;
-    };
+    // Read as a date once, at the end: reading 6 000 dates is most of a
+    // year's summary.
+    QList<QString> dernieres;
     QList<Resume> resumes;
-    QList<Best> bests;
-    QHash<QPair<QString, QString>, qsizetype> index;
+    // Whole and decimal numbers apart: 999 999 and 999,999 are not the
+    // same exercise for a pupil.
+    using Key = std::tuple<QString, QString, bool>;
+    std::map<Key, qsizetype> index;
     while (query.next()) {
         const QString eleve = query.value(0).toString();
         const QString exercice = query.value(1).toString();
-        const QPair<QString, QString> key(eleve, exercice);
-        if (!index.contains(key)) {
-            index.insert(key, resumes.size());
-            resumes.append({eleve, exercice, 0, {}, {}, {}});
-            bests.emplaceBack();
+        const bool decimaux = enDecimaux(query.value(2).toString());
+        const Key key(eleve, exercice, decimaux);
+        const auto [at, added] = index.try_emplace(key, resumes.size());
+        if (added) {
+            resumes.append({eleve, exercice, decimaux, 0, {}, {}, false, {}});
+            dernieres.emplaceBack();
         }
-        Resume& resume = resumes[index.value(key)];
-        Best& best = bests[index.value(key)];
-        const int bonnes = query.value(3).toInt();
-        const int repondues = query.value(4).toInt();
-        const QString score = QStringLiteral("%1/%2").arg(bonnes).arg(repondues);
+        Resume& resume = resumes[at->second];
+        const Score score{query.value(4).toInt(), query.value(5).toInt()};
+        const bool terminee = query.value(6).toBool();
         ++resume.series;
-        best.derniere = query.value(2).toString();
-        resume.dernierScore = score;
-        // Compared as fractions, without rounding; a tie goes to the later.
-        if (repondues > 0
-            && (best.repondues == 0 || qint64(bonnes) * best.repondues >= qint64(best.bonnes) * repondues)) {
-            best.bonnes = bonnes;
-            best.repondues = repondues;
-            resume.meilleurScore = score;
-        }
+        dernieres[at->second] = query.value(3).toString();
+        resume.dernier = score;
+        resume.derniereTerminee = terminee;
+        // Only a finished series is a best: three right out of three
+        // stopped is not ten out of ten. Compared as fractions, without
+        // rounding; a tie goes to the later.
+        const std::optional<Score>& best = resume.meilleur;
+        if (terminee && score.repondues > 0
+            && (!best || qint64(score.bonnes) * best->repondues >= qint64(best->bonnes) * score.repondues))
+            resume.meilleur = score;
     }
     for (qsizetype i = 0; i < resumes.size(); ++i)
-        resumes[i].derniere = date(bests[i].derniere);
+        resumes[i].derniere = date(dernieres[i]);
     const QCollator collator(QLocale(QLocale::French, QLocale::France));
     std::sort(resumes.begin(), resumes.end(), [&collator](const Resume& a, const Resume& b) {
-        const int eleve = collator.compare(a.eleve, b.eleve);
-        return eleve != 0 ? eleve < 0 : collator.compare(a.exercice, b.exercice) < 0;
+        if (const int eleve = collator.compare(a.eleve, b.eleve))
+            return eleve < 0;
+        if (const int exercice = collator.compare(a.exercice, b.exercice))
+            return exercice < 0;
+        return a.decimaux < b.decimaux;
     });
     return resumes;
 }
@@ -514,18 +518,19 @@ QList<ResultsStore::Reponse> SqliteResultsStore::reponses(qint64 serie)
     return reponses;
 }
 
-bool SqliteResultsStore::exporter(const QString& file)
+std::optional<int> SqliteResultsStore::exporter(const QString& file)
 {
     QSqlQuery query;
     if (!read(query,
               QStringLiteral("SELECT s.eleve, r.moment, s.exercice, s.jusqua, r.question, r.donnee, r.bonne, r.juste,"
                              " r.secondes FROM reponses r JOIN series s ON s.id = r.serie ORDER BY r.id")))
-        return false;
+        return std::nullopt;
     // Windows' spreadsheets take the file for UTF-8 and its lines for lines
     // only with the byte-order mark and CR LF.
     const auto line = [](const std::string& text) { return QByteArray::fromStdString(text) + "\r\n"; };
     QByteArray text = "\xEF\xBB\xBF" + line(compteur::enTeteCsv());
-    while (query.next()) {
+    int written = 0;
+    for (; query.next(); ++written) {
         compteur::ReponseGardee reponse;
         reponse.eleve = query.value(0).toString().toStdString();
         reponse.date = query.value(1).toString().toStdString();
@@ -541,9 +546,9 @@ bool SqliteResultsStore::exporter(const QString& file)
     // Written beside and renamed over it: a failure leaves no half file.
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
-        return true;
+        return written;
     error_ = QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
-    return false;
+    return std::nullopt;
 }
 
 bool SqliteResultsStore::effacer(const QString& eleve)
@@ -559,7 +564,8 @@ bool SqliteResultsStore::effacer(const QString& eleve)
 
 QString ResultsStore::reponsesEnTexte(int nombre)
 {
-    return nombre == 1 ? QString::fromUtf8("1 réponse") : QString::fromUtf8("%1 réponses").arg(nombre);
+    return nombre == 1 ? QString::fromUtf8("1 réponse")
+                       : QString::fromUtf8("%1 réponses").arg(QString::fromStdString(compteur::groupeParTrois(nombre)));
 }
 
 int SqliteResultsStore::nombreDeReponses(const QString& eleve)

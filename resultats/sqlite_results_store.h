@@ -36,10 +36,12 @@ public:
     QList<Resume> resumes() override;
     QList<Serie> series(const QString& eleve) override;
     QList<Reponse> reponses(qint64 serie) override;
-    bool exporter(const QString& file) override;
+    std::optional<int> exporter(const QString& file) override;
     bool importer(const QString& file, Importation& importation) override;
     bool effacer(const QString& eleve) override;
     int nombreDeReponses(const QString& eleve) override;
+    bool effacer(const QString& eleve, const QString& exercice, bool decimaux) override;
+    int nombreDeReponses(const QString& eleve, const QString& exercice, bool decimaux) override;
 
 private:
     // Runs `steps` in a transaction of its own, committed at once; it waits

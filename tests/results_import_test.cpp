@@ -84,9 +84,14 @@ QStringList lus(ResultsStore& store)
                           .arg(s.exercice, s.jusqua).arg(s.bonnes).arg(s.repondues).arg(s.terminee)
                           .arg(reponses.join(QStringLiteral(", ")));
         }
-        lignes << QStringLiteral("%1 %2 %3 %4 %5: %6")
-                      .arg(r.eleve, r.exercice).arg(r.series).arg(r.dernierScore, r.meilleurScore,
-                                                                  series.join(QStringLiteral("; ")));
+        const auto score = [](const ResultsStore::Score& s) { return QStringLiteral("%1/%2").arg(s.bonnes).arg(s.repondues); };
+        lignes << QStringLiteral("%1 %2 %3 %4 %5 %6 %7: %8")
+                      .arg(r.eleve, r.exercice)
+                      .arg(r.decimaux)
+                      .arg(r.series)
+                      .arg(score(r.dernier))
+                      .arg(r.derniereTerminee)
+                      .arg(r.meilleur ? score(*r.meilleur) : QStringLiteral("-"), series.join(QStringLiteral("; ")));
     }
     return lignes;
 }

@@ -325,22 +325,24 @@ void ResultsStoreTest::seriesReadBack()
     QCOMPARE(resumes.size(), 4);
     QCOMPARE(resumes[0].eleve, QString());
     QCOMPARE(resumes[0].series, 1);
-    QCOMPARE(resumes[0].dernierScore, QStringLiteral("1/1"));
-    QCOMPARE(resumes[0].meilleurScore, QStringLiteral("1/1"));
+    QCOMPARE(resumes[0].dernier, (ResultsStore::Score{1, 1}));
+    // Not ended: its score shows, but is no best.
+    QVERIFY(!resumes[0].derniereTerminee);
+    QVERIFY(!resumes[0].meilleur);
     QCOMPARE(resumes[1].eleve, QStringLiteral("Alice"));
     QCOMPARE(resumes[1].exercice, kCalculer);
     QCOMPARE(resumes[1].series, 3);
-    QCOMPARE(resumes[1].dernierScore, QStringLiteral("1/3"));
+    QCOMPARE(resumes[1].dernier, (ResultsStore::Score{1, 3}));
     // 1/2 ties with the earlier 2/4: the later one is shown.
-    QCOMPARE(resumes[1].meilleurScore, QStringLiteral("1/2"));
+    QCOMPARE(resumes[1].meilleur, std::optional(ResultsStore::Score{1, 2}));
     QCOMPARE(resumes[2].exercice, kEcrire);
     QCOMPARE(resumes[2].series, 3);
     QCOMPARE(resumes[2].derniere, series[2].debut);
-    QCOMPARE(resumes[2].dernierScore, QStringLiteral("1/2"));
-    QCOMPARE(resumes[2].meilleurScore, QStringLiteral("3/3"));
+    QCOMPARE(resumes[2].dernier, (ResultsStore::Score{1, 2}));
+    QCOMPARE(resumes[2].meilleur, std::optional(ResultsStore::Score{3, 3}));
     QCOMPARE(resumes[3].eleve, QStringLiteral("Bob"));
-    QCOMPARE(resumes[3].dernierScore, QStringLiteral("0/0"));
-    QCOMPARE(resumes[3].meilleurScore, QString());
+    QCOMPARE(resumes[3].dernier, (ResultsStore::Score{0, 0}));
+    QVERIFY(!resumes[3].meilleur);
     QCOMPARE(store.nombreDeReponses(QStringLiteral("Alice")), 3);
     QCOMPARE(store.nombreDeReponses(QString()), 4);
 
@@ -492,7 +494,7 @@ void ResultsStoreTest::killedProgramLosesNothing()
     QVERIFY(!series[0].terminee);
     QCOMPARE(series[0].bonnes, 2);
     QCOMPARE(series[0].repondues, 3);
-    QCOMPARE(store.resumes().first().dernierScore, QStringLiteral("2/3"));
+    QCOMPARE(store.resumes().first().dernier, (ResultsStore::Score{2, 3}));
     QCOMPARE(store.reponses(series[0].id).size(), 3);
     QCOMPARE(store.reponses(series[0].id)[2].question, QStringLiteral("question 2"));
 

@@ -210,7 +210,7 @@ void ResultsWindowTest::resultsWindowReadsAndSorts()
         auto* resumes = w->findChild<QTableWidget*>("tableauResumes");
         QCOMPARE(resumes->rowCount(), 2);
         QCOMPARE(resumes->item(0, 0)->text(), QString::fromUtf8("Léa"));
-        QCOMPARE(resumes->item(0, 4)->text(), QString("1/2"));
+        QCOMPARE(resumes->item(0, 5)->text(), QString("1/2"));
         // Sorted by a click on a heading: Zoé first.
         resumes->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(resumes->item(0, 0)->text(), QString::fromUtf8("Zoé"));
@@ -254,7 +254,7 @@ void ResultsWindowTest::erasingSaysWhatGoes()
         clickIn(w, "FermerResultats");
     });
     action("Resultats1")->trigger();
-    QVERIFY2(asked.contains(QString::fromUtf8("de Léa")) && asked.contains(QString::fromUtf8("1 réponse ?")), qPrintable(asked));
+    QVERIFY2(asked.contains(QString::fromUtf8("de Léa")) && asked.contains(QString::fromUtf8("1 réponse\u00a0?")), qPrintable(asked));
     QCOMPARE(store.nombreDeReponses(QString::fromUtf8("Léa")), 0);
     QCOMPARE(store.nombreDeReponses(QString::fromUtf8("Zoé")), 1);
 }
@@ -313,7 +313,7 @@ void ResultsWindowTest::commandLine_data()
     QTest::newRow("import, no file") << QStringList{"--importer-eleves", "MISSING"} << QByteArray() << 2
                                       << QString("impossible de lire");
     QTest::newRow("export") << QStringList{"--exporter-resultats", "FILE"} << QByteArray() << 0
-                            << QString::fromUtf8("résultats écrits");
+                            << QString::fromUtf8("0 réponses exportées dans « ");
     QTest::newRow("export, no folder") << QStringList{"--exporter-resultats", "MISSING/dans/rien.csv"} << QByteArray()
                                        << 2 << QString();
 }

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's exit codes from the command line, each one as the manual
+// page's CODE DE RETOUR gives it for the option that ended so.
+#include "application.h"
+#include "sqlite_results_store.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+class ResultsCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void exitCodesAsDocumented_data();
+    void exitCodesAsDocumented();
+};
+
+namespace {
+
+// CODE DE RETOUR's entry for `code`, its roff escapes read: "--help".
+QString documented(int code)
+{
+    QFile page(QStringLiteral(":/Numerilo.1"));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const QString section = text.section(QStringLiteral(".SH \"CODE DE RETOUR\""), 1).section(QStringLiteral("\n.SH "), 0, 0);
+    const QRegularExpression entry(QStringLiteral("\\.TP\n\\.B %1\n((?:(?!\\.TP\n).)*)").arg(code),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return entry.match(section).captured(1).simplified();
+}
+
+} // namespace
+
+void ResultsCommandTest::initTestCase()
+{
+    // The program's own results file, in this test's home.
+    nommerApplication();
+}
+
+void ResultsCommandTest::init()
+{
+    QFile::remove(ResultsStore::defaultPath());
+}
+
+void ResultsCommandTest::exitCodesAsDocumented_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("resultsOpen");
+    QTest::addColumn<int>("status");
+    // What the manual's entry names for it.
+    QTest::addColumn<QString>("named");
+    const QByteArray list = "Ambre\nZo\xc3\xa9\n";
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << true << 0 << "--version";
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << true << 0 << "--help";
+    QTest::newRow("unknown option") << QStringList{"--compter"} << QByteArray() << true << 2 << "option inconnue";
+    QTest::newRow("no value") << QStringList{"--exporter-resultats"} << QByteArray() << true << 2 << "sans sa valeur";
+    QTest::newRow("an argument") << QStringList{"de", "trop"} << QByteArray() << true << 2 << "argument en trop";
+    QTest::newRow("import") << QStringList{"--importer-eleves", "FILE"} << list << true << 0 << "--importer-eleves";
+    QTest::newRow("import, not a list") << QStringList{"--importer-eleves", "FILE"} << QByteArray("\0\1", 2) << true
+                                         << 2 << QString::fromUtf8("n'est pas une liste d'élèves");
+    QTest::newRow("import, results closed") << QStringList{"--importer-eleves", "FILE"} << list << false << 1
+                                             << QString::fromUtf8("les résultats ne peuvent pas être ouverts");
+    QTest::newRow("export") << QStringList{"--exporter-resultats", "FILE"} << QByteArray() << true << 0
+                            << "--exporter-resultats";
+    QTest::newRow("export, no folder") << QStringList{"--exporter-resultats", "MISSING/rien.csv"} << QByteArray()
+                                       << true << 2 << QString::fromUtf8("le fichier ne peut pas être écrit");
+    QTest::newRow("export, results closed") << QStringList{"--exporter-resultats", "FILE"} << QByteArray() << false
+                                             << 1 << QString::fromUtf8("les résultats ne peuvent pas être ouverts");
+}
+
+void ResultsCommandTest::exitCodesAsDocumented()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, resultsOpen);
+    QFETCH(int, status);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fichier.csv");
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    arguments.replaceInStrings("FILE", path).replaceInStrings("MISSING", folder.filePath("absent"));
+    // The results' folder a file: they cannot be opened.
+    const QString data = QFileInfo(ResultsStore::defaultPath()).absolutePath();
+    if (!resultsOpen) {
+        QDir(data).removeRecursively();
+        QFile blocker(data);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QProcess numerilo;
+    numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", arguments);
+    QVERIFY(numerilo.waitForFinished(30000));
+    if (!resultsOpen)
+        QVERIFY(QFile::remove(data));
+    QCOMPARE(numerilo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(numerilo.exitCode(), status);
+    const QString entry = documented(status);
+    QVERIFY2(entry.contains(named), qPrintable(QStringLiteral("%1 not in: %2").arg(named, entry)));
+    if (status == 0 && arguments.front() == "--exporter-resultats")
+        QVERIFY(numerilo.readAllStandardOutput().contains("0 r\xc3\xa9ponses export\xc3\xa9" "es dans"));
+}
+
+QTEST_MAIN(ResultsCommandTest)
+#include "results_command_test.moc"
