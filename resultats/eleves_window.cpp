@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eleves_window.h"
 
+#include "documents_folder.h"
+
 #include "import_confirmation.h"
 #include "results_command.h"
 #include "results_store.h"
@@ -134,7 +136,10 @@ void FormEleves::remove()
     ask.setObjectName("RetirerEleveQuestion");
     QPushButton* keep = ask.addButton(QString::fromUtf8("Garder ses résultats"), QMessageBox::AcceptRole);
     QPushButton* erase = ask.addButton(QString::fromUtf8("Effacer ses résultats"), QMessageBox::DestructiveRole);
-    ask.addButton(QString::fromUtf8("Annuler"), QMessageBox::RejectRole);
+    // Enter or Escape on the question erases nothing.
+    QPushButton* cancel = ask.addButton(QString::fromUtf8("Annuler"), QMessageBox::RejectRole);
+    ask.setDefaultButton(cancel);
+    ask.setEscapeButton(cancel);
     ask.exec();
     if (ask.clickedButton() != keep && ask.clickedButton() != erase)
         return;
@@ -149,7 +154,8 @@ void FormEleves::remove()
 
 void FormEleves::importFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString::fromUtf8("Importer une liste d'élèves"), {},
+    const QString file = QFileDialog::getOpenFileName(this, QString::fromUtf8("Importer une liste d'élèves"),
+                                                      documentsFolder(),
                                                       QString::fromUtf8("Listes (*.txt *.csv);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;

@@ -3,6 +3,8 @@
 // key, merged into this one's results.
 #include "resultats_window.h"
 
+#include "documents_folder.h"
+
 #include "results_store.h"
 
 #include <QFileDialog>
@@ -11,7 +13,7 @@
 void FormResultats::importFile()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QString::fromUtf8("Importer des résultats"), {},
+        this, QString::fromUtf8("Importer des résultats"), documentsFolder(),
         QString::fromUtf8("Résultats de Numerilo (*.csv *.sqlite);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;

@@ -285,6 +285,9 @@ void ResultsWindowTest::removingAPupilAsks()
         QCOMPARE(list->count(), 4);
         list->setCurrentRow(0); // Léa
         onModal([answer](QWidget* box) {
+            // Erasing is never the question's default: Enter cancels.
+            QCOMPARE(static_cast<QMessageBox*>(box)->defaultButton()->text(), QString("Annuler"));
+            QCOMPARE(static_cast<QMessageBox*>(box)->escapeButton()->text(), QString("Annuler"));
             for (QAbstractButton* b : static_cast<QMessageBox*>(box)->buttons()) {
                 if (b->text() == answer)
                     b->click();
