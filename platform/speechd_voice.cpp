@@ -11,6 +11,7 @@
 // message to end.
 // The client library is loaded by the first probe, not linked: a session
 // that never reads aloud does not pay for loading it at start-up.
+#include "speech_thread.h"
 #include "voice.h"
 
 #include <QLibrary>
@@ -18,12 +19,9 @@
 
 #include <libspeechd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -55,76 +53,27 @@ struct Speechd {
     }
 };
 
-// What the voice and its thread share. The thread may outlive the voice: a
-// daemon that hangs keeps it waiting, and the program must still end.
-struct Shared {
-    std::mutex mutex;
-    std::condition_variable changed;
-    struct Text {
-        std::string utf8;
-        std::string language;
-        SPDPriority priority;
-    };
-    // Only the latest text waits: a pupil who stepped five times hears the
-    // last number, not five.
-    std::optional<Text> next;
-    bool stop = false;
-    bool done = false;
+struct Text {
+    std::string utf8;
+    std::string language;
+    SPDPriority priority;
 };
 
-class SpeechdVoice : public QObject, public Voice {
+class SpeechdVoice : public ThreadedVoice<Text> {
 public:
-    ~SpeechdVoice() override
-    {
-        if (!thread_.joinable())
-            return;
-        std::unique_lock lock(shared_->mutex);
-        shared_->stop = true;
-        shared_->changed.notify_all();
-        // An engine stuck on its daemon is left to end with the process,
-        // rather than terminated with locks of the library held.
-        if (shared_->changed.wait_for(lock, std::chrono::milliseconds(kStopMilliseconds),
-                                      [this] { return shared_->done; })) {
-            lock.unlock();
-            thread_.join();
-        } else {
-            lock.unlock();
-            thread_.detach();
-        }
-    }
-
-    Availability availability(const QLocale&) const override
-    {
-        // Any French voice reads every region's words: they are written in
-        // the region's own French already.
-        if (engine_ == Availability::Ready && !french_)
-            return Availability::NoVoice;
-        return engine_;
-    }
-
-    void probe() override
-    {
-        if (thread_.joinable())
-            return;
-        engine_ = Availability::Starting;
-        thread_ = std::thread(&SpeechdVoice::run, shared_, this);
-    }
+    SpeechdVoice() : ThreadedVoice(&SpeechdVoice::run) {}
 
 protected:
     void speak(const QString& text, const QLocale& locale, Request request) override
     {
-        std::lock_guard lock(shared_->mutex);
-        shared_->next = Shared::Text{text.toStdString(), locale.bcp47Name().toStdString(),
-                                     request == Request::Asked ? SPD_MESSAGE : SPD_NOTIFICATION};
-        shared_->changed.notify_all();
+        put(Text{text.toStdString(), locale.bcp47Name().toStdString(),
+                 request == Request::Asked ? SPD_MESSAGE : SPD_NOTIFICATION});
     }
 
 private:
-    static constexpr int kStopMilliseconds = 500;
-
     // The speech thread: connects, tells what it found, then says each
     // text, cutting off only its own.
-    static void run(std::shared_ptr<Shared> shared, SpeechdVoice* voice)
+    static void run(SpeechQueue<Text>& queue, ThreadedVoice* voice)
     {
         Speechd spd;
         SPDConnection* connection = nullptr;
@@ -143,46 +92,19 @@ private:
                 french = french || ((*v)->language && QByteArray((*v)->language).toLower().startsWith("fr"));
             spd.freeVoices(voices);
         }
-        {
-            // Under the lock, so that the voice, not yet stopped, is there.
-            std::lock_guard lock(shared->mutex);
-            if (!shared->stop) {
-                QMetaObject::invokeMethod(
-                    voice,
-                    [voice, found, french] {
-                        voice->engine_ = found;
-                        voice->french_ = french;
-                        voice->availabilityChanged();
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
+        told(queue, voice, found, french);
         std::string language;
-        for (;;) {
-            std::unique_lock lock(shared->mutex);
-            shared->changed.wait(lock, [&shared] { return shared->stop || shared->next; });
-            if (shared->stop)
-                break;
-            const Shared::Text text = *std::exchange(shared->next, std::nullopt);
-            lock.unlock();
+        while (std::optional<Text> text = queue.take()) {
             if (!connection)
                 continue;
             spd.cancel(connection);
-            if (text.language != language && spd.setLanguage(connection, text.language.c_str()) == 0)
-                language = text.language;
-            spd.say(connection, text.priority, text.utf8.c_str());
+            if (text->language != language && spd.setLanguage(connection, text->language.c_str()) == 0)
+                language = text->language;
+            spd.say(connection, text->priority, text->utf8.c_str());
         }
         if (connection)
             spd.close(connection);
-        std::lock_guard lock(shared->mutex);
-        shared->done = true;
-        shared->changed.notify_all();
     }
-
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-    std::thread thread_;
-    Availability engine_ = Availability::NotAsked;
-    bool french_ = false;
 };
 
 } // namespace

@@ -42,8 +42,7 @@ QString Voice::unavailableReason(const QLocale& locale) const
     case Availability::NotBuilt: return QString::fromUtf8("Ce Numerilo a été construit sans synthèse vocale.");
     case Availability::NoEngine: return QString::fromUtf8("Aucun moteur de synthèse vocale n'est installé.");
     case Availability::NotResponding: return QString::fromUtf8("Le moteur de synthèse vocale ne répond pas.");
-    case Availability::NoVoice:
-        return QString::fromUtf8("Aucune voix française (%1) n'est installée.").arg(locale.bcp47Name());
+    case Availability::NoVoice: return noVoiceReason(locale);
     case Availability::NotAsked:
     case Availability::Starting:
     case Availability::Ready: break;
@@ -51,10 +50,15 @@ QString Voice::unavailableReason(const QLocale& locale) const
     return {};
 }
 
+QString Voice::noVoiceReason(const QLocale& locale) const
+{
+    return QString::fromUtf8("Aucune voix française (%1) n'est installée.").arg(locale.bcp47Name());
+}
+
 #ifndef NUMERILO_SPEECH
 namespace {
 
-// Built without speech-dispatcher's client library (Windows): the voice
+// Built on Linux without speech-dispatcher's client library: the voice
 // entries say why nothing is read aloud.
 class SilentVoice : public Voice {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A voice that reads the number aloud. The program's is the desktop's speech
-// engine, speech-dispatcher; tests put a recording one in its place.
+// engine, speech-dispatcher on Linux and SAPI on Windows; tests put a
+// recording one in its place.
 #pragma once
 
 #include <QLocale>
@@ -51,6 +52,9 @@ public:
 protected:
     // Speaks with the engine, ready for `locale`.
     virtual void speak(const QString& text, const QLocale& locale, Request request) = 0;
+    // Why there is no voice for `locale`'s French: where to add one differs
+    // with the system.
+    virtual QString noVoiceReason(const QLocale& locale) const;
     // To be called when availability() may have changed: a waiting text is
     // said once the engine is ready, or dropped if it cannot speak.
     void availabilityChanged();
@@ -66,7 +70,7 @@ private:
 };
 
 // The desktop's speech engine, in a thread of its own started by the first
-// probe(), so that an engine that hangs never freezes the window; built
-// without speech-dispatcher's client library, a voice that says why it is
-// missing.
+// probe(), so that an engine that hangs never freezes the window; built on
+// Linux without speech-dispatcher's client library, a voice that says why it
+// is missing.
 std::unique_ptr<Voice> makeSystemVoice();

@@ -3,11 +3,15 @@
 # The Windows installer under Wine, as a school's IT deploys it: installed with
 # /S into Program Files with the help text, a Start menu entry and an
 # uninstaller that is registered; installed again with /D= into a folder of the
-# school's choosing, which moves it there; updated while Numerilo runs (refused
-# with exit code 2, the installed files intact; the program's mutex open to
-# every account) and, silently, once it is closed (into the same folder, the
-# class's settings kept); then removed with /S, refused too while Numerilo
-# runs, leaving nothing of ours and the teacher's own file in the folder.
+# school's choosing, which moves it there without running the old uninstaller;
+# each folder given Program Files' permissions by icacls (a stand-in that
+# records its command line: Wine neither keeps nor enforces them), nothing
+# installed where that fails, icacls never run on a drive's root; updated
+# while Numerilo runs (refused with exit code 2, the installed files intact;
+# the program's mutex open to every account) and, silently, once it is closed
+# (into the same folder, the class's settings kept); then removed with /S,
+# refused too while Numerilo runs, leaving nothing of ours and the teacher's
+# own file in the folder.
 # Run by scripts/windows.sh, with WINEPREFIX set, its Wine server running and
 # DISPLAY on its private X server.
 # Usage: windows_installer.sh SETUP.EXE
@@ -31,6 +35,7 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 check() { if "$@"; then passed=$((passed + 1)); else fail "${message:-$*}"; fi; }
 work=$(mktemp -d)
 program=
+icacls="$drive/windows/system32/icacls.exe"
 stop_program() {
     [ -n "$program" ] || return 0
     kill "$program" 2>/dev/null
@@ -39,6 +44,7 @@ stop_program() {
 }
 cleanup() {
     stop_program
+    [ ! -f "$work/icacls.exe" ] || cp "$work/icacls.exe" "$icacls"
     rm -rf "$work" "$drive/Ecole"
 }
 trap cleanup EXIT
@@ -47,6 +53,36 @@ trap 'exit 1' TERM INT HUP
 # What an earlier run that failed may have left in Wine's prefix.
 wine reg delete "$key" /f >/dev/null 2>&1
 rm -rf "$default" "$drive/Ecole"
+
+# A program that records its command line in $NUMERILO_RECORD and ends with
+# exit code $NUMERILO_RECORD_EXIT: in place of icacls, and of an old uninstaller.
+cat >"$work/record.c" <<'C'
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(void)
+{
+    const char *log = getenv("NUMERILO_RECORD"), *status = getenv("NUMERILO_RECORD_EXIT");
+    FILE *out = log ? fopen(log, "a") : NULL;
+    if (out) {
+        fprintf(out, "%s\n", GetCommandLineA());
+        fclose(out);
+    }
+    return status ? atoi(status) : 0;
+}
+C
+x86_64-w64-mingw32-gcc -Wall -Wextra -o "$work/record.exe" "$work/record.c"
+cp "$icacls" "$work/icacls.exe"
+cp "$work/record.exe" "$icacls"
+# Wine's own icacls, a stub, would be run in its place.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};icacls.exe=n"
+record="$work/record.txt"
+NUMERILO_RECORD=$(winepath -w "$record")
+export NUMERILO_RECORD
+# The last command recorded gives folder $1 Program Files' permissions.
+secured() {
+    [ "$(tail -n 1 "$record" 2>/dev/null | tr -d '\r')" = "\"C:\\windows\\system32\\icacls.exe\" \"$1\" /inheritance:r /grant:r *S-1-5-32-544:(OI)(CI)F *S-1-5-18:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX" ]
+}
 
 echo "Installing as Wine's user $(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')"
 # Wine returns once the installer has ended.
@@ -58,12 +94,19 @@ done
 message="no Start menu entry" check test -f "$menu"
 registered() { wine reg query "$key" 2>/dev/null | grep -q 'DisplayName.*Numerilo'; }
 message="no uninstaller registered" check registered
+message="Program Files\\Numerilo not given Program Files' permissions: $(cat "$record" 2>/dev/null)" \
+    check secured 'C:\Program Files\Numerilo'
 wine reg add "$settings" /v colonnePas /t REG_SZ /d 3 /f >/dev/null 2>&1
 
-# Into the school's folder: the copy in Program Files goes, and the uninstall
-# entry names the new one.
+# Into the school's folder: the copy in Program Files goes, removed by the
+# installer itself, never by the uninstaller there, and the uninstall entry
+# names the new one.
+cp "$work/record.exe" "$default/Uninstall.exe"
 wine "$setup" /S "/D=$chosen"
 message="the install into $chosen failed" check test "$?" -eq 0
+message="$chosen not given Program Files' permissions: $(cat "$record")" check secured "$chosen"
+oldNotRun() { ! grep -q 'Uninstall' "$record"; }
+message="the old uninstaller was run: $(cat "$record")" check oldNotRun
 for file in Numerilo.exe Numerilo.txt Uninstall.exe; do
     message="no $file in $chosen" check test -f "$folder/$file"
 done
@@ -72,6 +115,20 @@ location() { wine reg query "$key" /v InstallLocation 2>/dev/null | grep -qF "$c
 message="the uninstall entry does not name $chosen" check location
 message="no Start menu entry after the install into $chosen" check test -f "$menu"
 echo "A class's list" >"$folder/$mine"
+
+# Where its permissions cannot be set nothing is installed, nor into a
+# drive's root, and the copy in the school's folder stays.
+NUMERILO_RECORD_EXIT=5 wine "$setup" /S '/D=C:\Ecole\Refus'
+message="the installer did not refuse a folder it could not secure" check test "$?" -eq 2
+message="a folder left where icacls failed" check test ! -e "$drive/Ecole/Refus"
+: >"$record"
+# NSIS ignores a root given with /D=, and goes where the last install went.
+wine "$setup" /S '/D=C:\'
+notOnRoot() { ! grep -qF '"C:\" ' "$record"; }
+message="icacls run on a drive's root: $(cat "$record")" check notOnRoot
+message="installed into a drive's root" check test ! -e "$drive/Numerilo.exe"
+message="the copy in $chosen removed by a refused install" check test -f "$folder/Numerilo.exe"
+message="the uninstall entry does not name $chosen after a refused install" check location
 
 # Numerilo open, as a teacher leaves it: the installer and the uninstaller
 # wait for it, then give up and change nothing.
@@ -125,6 +182,7 @@ rm "$folder/Numerilo.txt"
 wine "$setup" /S
 message="the update failed once Numerilo was closed" check test "$?" -eq 0
 message="the update did not go to $chosen" check test -f "$folder/Numerilo.txt"
+message="$chosen not secured again by the update" check secured "$chosen"
 message="the update went to Program Files" check test ! -e "$default"
 message="the uninstall entry does not name $chosen after the update" check location
 kept() { wine reg query "$settings" /v colonnePas 2>/dev/null | grep -q 'colonnePas.*3'; }

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows' reading aloud over a recording SAPI engine, on Linux and under
+// Wine: the voice chosen for each region, the texts and flags given to
+// Speak, the latest text only, a stuck engine that never holds the window,
+// and why a missing or failing engine cannot speak.
+#include "sapi_speaker.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+constexpr std::int32_t kFailed = static_cast<std::int32_t>(0x80004005u);     // E_FAIL
+constexpr std::int32_t kNotImplemented = static_cast<std::int32_t>(0x80004001u); // E_NOTIMPL, Wine's Speak
+constexpr unsigned kEnglish = 0x409, kFrance = 0x40C, kBelgique = 0x80C, kCanada = 0xC0C, kSuisse = 0x100C;
+
+// What the engine is given and answers, shared with the speech thread.
+struct Engine {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::vector<std::vector<unsigned>> voices;
+    std::int32_t started = 0;
+    std::int32_t probed = 0; // the answer to the first Speak, of nothing
+    std::int32_t spoke = 0;  // to the others
+    bool held = false;       // Speak waits while held
+    struct Speak {
+        QString text;
+        unsigned long flags;
+        int voice; // the token last given to SetVoice, -1 for none
+    };
+    std::vector<Speak> spoken;
+    int voice = -1;
+    int voicesSet = 0;
+};
+
+class RecordingEngine : public sapi::Engine {
+public:
+    explicit RecordingEngine(std::shared_ptr<::Engine> engine) : engine_(std::move(engine)) {}
+    std::int32_t start() override { return engine_->started; }
+    std::vector<std::vector<unsigned>> voices() override { return engine_->voices; }
+    std::int32_t useVoice(std::size_t index) override
+    {
+        std::lock_guard lock(engine_->mutex);
+        engine_->voice = static_cast<int>(index);
+        ++engine_->voicesSet;
+        return 0;
+    }
+    std::int32_t speak(const std::u16string& text, unsigned long flags) override
+    {
+        std::unique_lock lock(engine_->mutex);
+        const bool first = engine_->spoken.empty();
+        engine_->spoken.push_back({QString::fromStdU16String(text), flags, engine_->voice});
+        engine_->released.wait(lock, [this] { return !engine_->held; });
+        return first ? engine_->probed : engine_->spoke;
+    }
+
+private:
+    std::shared_ptr<::Engine> engine_;
+};
+
+} // namespace
+
+class SapiVoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void choosesTheRegionsVoice_data();
+    void choosesTheRegionsVoice();
+    void textsGoAsTheyAreWritten();
+    void noFrenchVoiceSaysHowToAddOne();
+    void failingEngineGivesTheReason_data();
+    void failingEngineGivesTheReason();
+    void failingSpeechGivesTheReason();
+    void latestTextOnlyAndStuckEngineLetsGo();
+
+private:
+    // The voice, probed, once it has told what its engine can do.
+    void start();
+    std::vector<::Engine::Speak> spoken();
+    void hold(bool held);
+
+    std::shared_ptr<::Engine> engine;
+    std::unique_ptr<Voice> voice;
+    int told = 0;
+    const QLocale france{QLocale::French, QLocale::France};
+};
+
+void SapiVoiceTest::init()
+{
+    voice.reset();
+    engine = std::make_shared<::Engine>();
+    told = 0;
+}
+
+void SapiVoiceTest::start()
+{
+    voice = sapi::makeSapiVoice([shared = engine] { return std::make_unique<RecordingEngine>(shared); });
+    voice->onAvailabilityChanged([this] { ++told; });
+    QCOMPARE(voice->availability(france), Voice::Availability::NotAsked);
+    voice->probe();
+    QCOMPARE(voice->availability(france), Voice::Availability::Starting);
+    QTRY_COMPARE(told, 1);
+}
+
+std::vector<::Engine::Speak> SapiVoiceTest::spoken()
+{
+    std::lock_guard lock(engine->mutex);
+    return engine->spoken;
+}
+
+void SapiVoiceTest::hold(bool held)
+{
+    std::lock_guard lock(engine->mutex);
+    engine->held = held;
+    engine->released.notify_all();
+}
+
+void SapiVoiceTest::choosesTheRegionsVoice_data()
+{
+    QTest::addColumn<QLocale::Territory>("region");
+    QTest::addColumn<std::vector<std::vector<unsigned>>>("voices");
+    QTest::addColumn<int>("chosen");
+    using Voices = std::vector<std::vector<unsigned>>;
+    QTest::newRow("France") << QLocale::France << Voices{{kEnglish}, {kCanada}, {kFrance}} << 2;
+    QTest::newRow("Belgique, a Belgian voice") << QLocale::Belgium << Voices{{kFrance}, {kBelgique}} << 1;
+    QTest::newRow("Belgique, none") << QLocale::Belgium << Voices{{kSuisse}, {kFrance}, {kEnglish}} << 1;
+    QTest::newRow("Suisse, a Swiss voice") << QLocale::Switzerland << Voices{{kFrance}, {kEnglish, kSuisse}} << 1;
+    QTest::newRow("Suisse, only Canada's") << QLocale::Switzerland << Voices{{kEnglish}, {kCanada}} << 1;
+}
+
+void SapiVoiceTest::choosesTheRegionsVoice()
+{
+    QFETCH(QLocale::Territory, region);
+    QFETCH(std::vector<std::vector<unsigned>>, voices);
+    QFETCH(int, chosen);
+    engine->voices = voices;
+    start();
+    const QLocale locale(QLocale::French, region);
+    QCOMPARE(voice->availability(locale), Voice::Availability::Ready);
+    QVERIFY(voice->unavailableReason(locale).isEmpty());
+    voice->say(QStringLiteral("quatre-vingt-onze"), locale, Voice::Request::Asked);
+    QTRY_COMPARE(spoken().size(), std::size_t(2));
+    voice->say(QStringLiteral("quatre-vingt-douze"), locale, Voice::Request::Own);
+    QTRY_COMPARE(spoken().size(), std::size_t(3));
+    // Nothing first, with no voice set yet: whether the engine speaks at all.
+    QCOMPARE(spoken()[0].text, QString());
+    QCOMPARE(spoken()[0].voice, -1);
+    QCOMPARE(spoken()[2].text, QStringLiteral("quatre-vingt-douze"));
+    for (std::size_t i = 1; i < 3; ++i)
+        QCOMPARE(spoken()[i].voice, chosen);
+    std::lock_guard lock(engine->mutex);
+    QCOMPARE(engine->voicesSet, 1); // the voice is set again only for another region
+}
+
+// Async, cutting off only our own voice object's queue, and never XML.
+void SapiVoiceTest::textsGoAsTheyAreWritten()
+{
+    engine->voices = {{kFrance}};
+    start();
+    const QString name = QString::fromUtf8("<Léa> a écrit 706 & <b>");
+    voice->say(name, france, Voice::Request::Asked);
+    QTRY_COMPARE(spoken().size(), std::size_t(2));
+    for (const ::Engine::Speak& s : spoken())
+        QCOMPARE(s.flags, 0x1ul | 0x2ul | 0x10ul); // SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML
+    QCOMPARE(spoken()[1].text, name);
+}
+
+void SapiVoiceTest::noFrenchVoiceSaysHowToAddOne()
+{
+    engine->voices = {{kEnglish}, {}};
+    start();
+    for (QLocale::Territory region : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
+        const QLocale locale(QLocale::French, region);
+        QCOMPARE(voice->availability(locale), Voice::Availability::NoVoice);
+        QCOMPARE(voice->unavailableReason(locale),
+                 QString::fromUtf8("Aucune voix française n'est installée\u00a0: Paramètres, Heure et langue, Voix."));
+    }
+    voice->say(QStringLiteral("cinq"), france, Voice::Request::Asked);
+    voice.reset(); // the thread is told to stop after anything it was given
+    QCOMPARE(spoken().size(), std::size_t(1));
+}
+
+void SapiVoiceTest::failingEngineGivesTheReason_data()
+{
+    QTest::addColumn<std::int32_t>("started");
+    QTest::addColumn<std::int32_t>("probed");
+    QTest::addColumn<QString>("reason");
+    const QString notResponding = QString::fromUtf8("Le moteur de synthèse vocale ne répond pas.");
+    QTest::newRow("no engine registered") << sapi::kClassNotRegistered << 0
+                                          << QString::fromUtf8("Aucun moteur de synthèse vocale n'est installé.");
+    QTest::newRow("engine failing to start") << kFailed << 0 << notResponding;
+    QTest::newRow("Speak not implemented (Wine)") << 0 << kNotImplemented << notResponding;
+}
+
+void SapiVoiceTest::failingEngineGivesTheReason()
+{
+    QFETCH(std::int32_t, started);
+    QFETCH(std::int32_t, probed);
+    QFETCH(QString, reason);
+    engine->voices = {{kFrance}};
+    engine->started = started;
+    engine->probed = probed;
+    start();
+    QCOMPARE(voice->unavailableReason(france), reason);
+    voice->say(QStringLiteral("cinq"), france, Voice::Request::Asked);
+    voice.reset();
+    QCOMPARE(spoken().size(), std::size_t(started < 0 ? 0 : 1));
+}
+
+// Speak failing later: the entries say why from then on.
+void SapiVoiceTest::failingSpeechGivesTheReason()
+{
+    engine->voices = {{kFrance}};
+    engine->spoke = kFailed;
+    start();
+    QCOMPARE(voice->availability(france), Voice::Availability::Ready);
+    voice->say(QStringLiteral("cinq"), france, Voice::Request::Asked);
+    QTRY_COMPARE(told, 2);
+    QCOMPARE(voice->availability(france), Voice::Availability::NotResponding);
+    QCOMPARE(voice->unavailableReason(france), QString::fromUtf8("Le moteur de synthèse vocale ne répond pas."));
+}
+
+// While the engine is busy, say() returns at once and only the latest text
+// waits; an engine stuck in Speak lets the voice end within its half second.
+void SapiVoiceTest::latestTextOnlyAndStuckEngineLetsGo()
+{
+    engine->voices = {{kFrance}};
+    start();
+    hold(true);
+    voice->say(QStringLiteral("un"), france, Voice::Request::Own);
+    QTRY_COMPARE(spoken().size(), std::size_t(2));
+    QElapsedTimer timer;
+    timer.start();
+    for (const char* text : {"deux", "trois", "quatre"})
+        voice->say(QString::fromLatin1(text), france, Voice::Request::Own);
+    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+    hold(false);
+    QTRY_COMPARE(spoken().size(), std::size_t(3));
+    QCOMPARE(spoken()[2].text, QStringLiteral("quatre"));
+
+    hold(true);
+    voice->say(QStringLiteral("cinq"), france, Voice::Request::Own);
+    QTRY_COMPARE(spoken().size(), std::size_t(4));
+    timer.restart();
+    voice.reset();
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // The stuck thread ends once its engine answers.
+    hold(false);
+}
+
+QTEST_GUILESS_MAIN(SapiVoiceTest)
+#include "sapi_voice_test.moc"
