@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the file: its schema made or migrated, a damaged one kept aside;
+// and the reads and writes every other call goes through.
 #include "sqlite_results_store.h"
 
-#include "compteur/releve.h"
+#include "sqlite_results_sql.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <atomic>
 #include <span>
+
+using sqlite_results::exec;
 
 namespace {
 
@@ -41,14 +40,6 @@ constexpr const char* kVersion2[] = {
 constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
 constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
-// A series' bonnes and repondues. One that never ended (its program was
-// stopped) is scored by the answers it kept.
-const QString kScore = QStringLiteral(
-    "CASE WHEN fin IS NULL AND repondues = 0"
-    " THEN (SELECT count(*) FROM reponses WHERE serie = series.id AND juste) ELSE bonnes END,"
-    " CASE WHEN fin IS NULL AND repondues = 0"
-    " THEN (SELECT count(*) FROM reponses WHERE serie = series.id) ELSE repondues END");
-
 // SQLite's primary result codes, as Qt's driver reports them.
 enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, Full = 13, CantOpen = 14, Constraint = 19,
             NotADatabase = 26 };
@@ -56,31 +47,6 @@ enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, Full = 1
 int code(const QSqlError& error)
 {
     return error.nativeErrorCode().toInt() & 0xff;
-}
-
-QString now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QDateTime date(const QVariant& text)
-{
-    return QDateTime::fromString(text.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A null QString binds as NULL, which the pupil's column refuses.
-QString pupil(const QString& eleve)
-{
-    return eleve.isNull() ? QStringLiteral("") : eleve;
-}
-
-bool exec(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
-{
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec();
 }
 
 QString reason(const QSqlError& error, const QString& path)
@@ -328,247 +294,4 @@ bool SqliteResultsStore::read(QSqlQuery& query, const QString& sql, const QVaria
         return true;
     fail(query.lastError());
     return false;
-}
-
-QStringList SqliteResultsStore::eleves()
-{
-    QSqlQuery query;
-    if (!read(query, QStringLiteral("SELECT nom FROM eleves")))
-        return {};
-    QStringList noms;
-    while (query.next())
-        noms.append(query.value(0).toString());
-    std::sort(noms.begin(), noms.end(), QCollator(QLocale(QLocale::French, QLocale::France)));
-    return noms;
-}
-
-bool SqliteResultsStore::ajouterEleve(const QString& nom)
-{
-    const QString eleve = nom.trimmed();
-    if (eleve.isEmpty()) {
-        error_ = QStringLiteral("nom vide");
-        return false;
-    }
-    return writeOneRow(QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)"), {eleve},
-                       QStringLiteral("« %1 » est déjà dans la classe").arg(eleve));
-}
-
-bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
-{
-    const QString eleve = nouveau.trimmed();
-    if (eleve.isEmpty()) {
-        error_ = QStringLiteral("nom vide");
-        return false;
-    }
-    bool pris = false;
-    bool absent = false;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query, QStringLiteral("SELECT count(*) FROM eleves WHERE nom = ?"), {eleve}) || !query.next())
-                return false;
-            pris = eleve != ancien && query.value(0).toInt() > 0;
-            if (pris)
-                return true;
-            if (!exec(query, QStringLiteral("UPDATE eleves SET nom = ? WHERE nom = ?"), {eleve, ancien}))
-                return false;
-            absent = query.numRowsAffected() == 0;
-            return absent
-                || exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {eleve, ancien});
-        }))
-        return false;
-    if (pris)
-        error_ = QStringLiteral("« %1 » est déjà dans la classe").arg(eleve);
-    else if (absent)
-        error_ = QStringLiteral("« %1 » n'est pas dans la classe").arg(ancien);
-    return !pris && !absent;
-}
-
-bool SqliteResultsStore::retirerEleve(const QString& nom, bool effacerResultats)
-{
-    bool absent = false;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query, QStringLiteral("DELETE FROM eleves WHERE nom = ?"), {nom}))
-                return false;
-            absent = query.numRowsAffected() == 0;
-            return absent || !effacerResultats
-                || exec(query, QStringLiteral("DELETE FROM series WHERE eleve = ?"), {nom});
-        }))
-        return false;
-    if (absent)
-        error_ = QStringLiteral("« %1 » n'est pas dans la classe").arg(nom);
-    return !absent;
-}
-
-qint64 SqliteResultsStore::commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua)
-{
-    qint64 id = -1;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query,
-                      QStringLiteral("INSERT INTO series(eleve, debut, exercice, jusqua, bonnes, repondues, terminee)"
-                                     " VALUES (?, ?, ?, ?, 0, 0, 0)"),
-                      {pupil(eleve), now(), exercice, jusqua}))
-                return false;
-            id = query.lastInsertId().toLongLong();
-            return true;
-        }))
-        return -1;
-    return id;
-}
-
-bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee,
-                                       const QString& bonne, bool juste, double secondes)
-{
-    return write([&](QSqlQuery& query) {
-        return exec(query,
-                    QStringLiteral("INSERT INTO reponses(serie, moment, question, donnee, bonne, juste, secondes)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {serie, now(), question, donnee, bonne, juste ? 1 : 0, secondes});
-    });
-}
-
-bool SqliteResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool terminee)
-{
-    return writeOneRow(
-        QStringLiteral("UPDATE series SET bonnes = ?, repondues = ?, terminee = ?, fin = ? WHERE id = ?"),
-        {bonnes, repondues, terminee ? 1 : 0, now(), serie}, QStringLiteral("série inconnue : %1").arg(serie));
-}
-
-QList<ResultsStore::Resume> SqliteResultsStore::resumes()
-{
-    QSqlQuery query;
-    if (!read(query, QStringLiteral("SELECT eleve, exercice, debut, %1 FROM series ORDER BY debut, id").arg(kScore)))
-        return {};
-    struct Best {
-        int bonnes = 0;
-        int repondues = 0;
-        // Read as a date once, at the end: reading 6 000 dates is most of
-        // a year's summary.
-        QString derniere;
-    };
-    QList<Resume> resumes;
-    QList<Best> bests;
-    QHash<QPair<QString, QString>, qsizetype> index;
-    while (query.next()) {
-        const QString eleve = query.value(0).toString();
-        const QString exercice = query.value(1).toString();
-        const QPair<QString, QString> key(eleve, exercice);
-        if (!index.contains(key)) {
-            index.insert(key, resumes.size());
-            resumes.append({eleve, exercice, 0, {}, {}, {}});
-            bests.emplaceBack();
-        }
-        Resume& resume = resumes[index.value(key)];
-        Best& best = bests[index.value(key)];
-        const int bonnes = query.value(3).toInt();
-        const int repondues = query.value(4).toInt();
-        const QString score = QStringLiteral("%1/%2").arg(bonnes).arg(repondues);
-        ++resume.series;
-        best.derniere = query.value(2).toString();
-        resume.dernierScore = score;
-        // Compared as fractions, without rounding; a tie goes to the later.
-        if (repondues > 0
-            && (best.repondues == 0 || qint64(bonnes) * best.repondues >= qint64(best.bonnes) * repondues)) {
-            best.bonnes = bonnes;
-            best.repondues = repondues;
-            resume.meilleurScore = score;
-        }
-    }
-    for (qsizetype i = 0; i < resumes.size(); ++i)
-        resumes[i].derniere = date(bests[i].derniere);
-    const QCollator collator(QLocale(QLocale::French, QLocale::France));
-    std::sort(resumes.begin(), resumes.end(), [&collator](const Resume& a, const Resume& b) {
-        const int eleve = collator.compare(a.eleve, b.eleve);
-        return eleve != 0 ? eleve < 0 : collator.compare(a.exercice, b.exercice) < 0;
-    });
-    return resumes;
-}
-
-QList<ResultsStore::Serie> SqliteResultsStore::series(const QString& eleve)
-{
-    QSqlQuery query;
-    if (!read(query,
-              QStringLiteral("SELECT id, debut, exercice, jusqua, %1, terminee FROM series"
-                             " WHERE eleve = ? ORDER BY debut, id")
-                  .arg(kScore),
-              {pupil(eleve)}))
-        return {};
-    QList<Serie> series;
-    while (query.next())
-        series.append({query.value(0).toLongLong(), date(query.value(1)), query.value(2).toString(),
-                       query.value(3).toString(), query.value(4).toInt(), query.value(5).toInt(),
-                       query.value(6).toBool()});
-    return series;
-}
-
-QList<ResultsStore::Reponse> SqliteResultsStore::reponses(qint64 serie)
-{
-    QSqlQuery query;
-    if (!read(query,
-              QStringLiteral("SELECT moment, question, donnee, bonne, juste, secondes FROM reponses"
-                             " WHERE serie = ? ORDER BY id"),
-              {serie}))
-        return {};
-    QList<Reponse> reponses;
-    while (query.next())
-        reponses.append({date(query.value(0)), query.value(1).toString(), query.value(2).toString(),
-                         query.value(3).toString(), query.value(4).toBool(), query.value(5).toDouble()});
-    return reponses;
-}
-
-bool SqliteResultsStore::exporter(const QString& file)
-{
-    QSqlQuery query;
-    if (!read(query,
-              QStringLiteral("SELECT s.eleve, r.moment, s.exercice, s.jusqua, r.question, r.donnee, r.bonne, r.juste,"
-                             " r.secondes FROM reponses r JOIN series s ON s.id = r.serie ORDER BY r.id")))
-        return false;
-    // Windows' spreadsheets take the file for UTF-8 and its lines for lines
-    // only with the byte-order mark and CR LF.
-    const auto line = [](const std::string& text) { return QByteArray::fromStdString(text) + "\r\n"; };
-    QByteArray text = "\xEF\xBB\xBF" + line(compteur::enTeteCsv());
-    while (query.next()) {
-        compteur::ReponseGardee reponse;
-        reponse.eleve = query.value(0).toString().toStdString();
-        reponse.date = query.value(1).toString().toStdString();
-        reponse.exercice = query.value(2).toString().toStdString();
-        reponse.jusqua = query.value(3).toString().toStdString();
-        reponse.question = query.value(4).toString().toStdString();
-        reponse.reponseDonnee = query.value(5).toString().toStdString();
-        reponse.bonneReponse = query.value(6).toString().toStdString();
-        reponse.juste = query.value(7).toBool();
-        reponse.secondes = query.value(8).toDouble();
-        text += line(compteur::ligneCsv(reponse));
-    }
-    // Written beside and renamed over it: a failure leaves no half file.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
-        return true;
-    error_ = QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
-    return false;
-}
-
-bool SqliteResultsStore::effacer(const QString& eleve)
-{
-    return write([&eleve](QSqlQuery& query) {
-        if (eleve.isNull())
-            return exec(query, QStringLiteral("DELETE FROM reponses"))
-                && exec(query, QStringLiteral("DELETE FROM series"));
-        // The answers go with their series (ON DELETE CASCADE).
-        return exec(query, QStringLiteral("DELETE FROM series WHERE eleve = ?"), {eleve});
-    });
-}
-
-QString ResultsStore::reponsesEnTexte(int nombre)
-{
-    return nombre == 1 ? QString::fromUtf8("1 réponse") : QString::fromUtf8("%1 réponses").arg(nombre);
-}
-
-int SqliteResultsStore::nombreDeReponses(const QString& eleve)
-{
-    QSqlQuery query;
-    const bool lu = eleve.isNull()
-        ? read(query, QStringLiteral("SELECT count(*) FROM reponses"))
-        : read(query,
-               QStringLiteral("SELECT count(*) FROM reponses r JOIN series s ON s.id = r.serie WHERE s.eleve = ?"),
-               {eleve});
-    return lu && query.next() ? query.value(0).toInt() : -1;
 }
