@@ -223,7 +223,8 @@ void TCompteur::addResults()
                                if (eleves.isEmpty())
                                    return QString();
                                return resultsModule()->demanderQuiSEntraine(eleves, scale(), this);
-                           });
+                           },
+                           [this](const QString& told) { showPopupBox(this, told, scale()); });
 }
 
 ResultsStore* TCompteur::results()
@@ -236,10 +237,12 @@ ResultsStore* TCompteur::results()
 bool TCompteur::resultsOpen()
 {
     ResultsStore* store = results();
-    if (store && store->open())
-        return true;
-    showPopupBox(this, resultsError(store), scale());
-    return false;
+    const bool open = store && store->open();
+    // Told once what opening found in a damaged file.
+    const QString told = open ? store->prendreAvertissement() : resultsError(store);
+    if (!told.isEmpty())
+        showPopupBox(this, told, scale());
+    return open;
 }
 
 void TCompteur::Eleves1Click()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eleves_window.h"
 
+#include "resultats_window.h"
 #include "results_command.h"
 #include "results_store.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -25,6 +27,7 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(list_, 0, 0, 6, 1);
     grid->addWidget(name_, 6, 0);
+    grid->addWidget(avisLabel(store_, this), 7, 0, 1, 2);
     const struct {
         const char* name;
         const char* caption;

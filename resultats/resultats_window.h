@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 class ResultsStore;
 
@@ -31,3 +32,7 @@ private:
     QTableWidget* series_;
     QTableWidget* answers_;
 };
+
+// What the teacher's windows say of the file (ResultsStore::avis()), in a
+// label of `parent` that shows only when there is something to say.
+QLabel* avisLabel(const ResultsStore& store, QWidget* parent);

@@ -61,10 +61,13 @@ int exporterResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
+    // What a damaged file gave back is said; what it lost is a failure.
+    if (const QString recovered = store.prendreAvertissement(); !recovered.isEmpty())
+        print(store.lost() ? stderr : stdout, recovered);
     if (!store.exporter(file)) {
         print(stderr, store.error());
         return 2;
     }
     print(stdout, QString::fromUtf8("résultats écrits dans « %1 ».").arg(file));
-    return 0;
+    return store.lost() ? 3 : 0;
 }

@@ -13,6 +13,7 @@ int ajouterListe(ResultsStore& store, const QString& file, QString& error);
 
 // Need a QCoreApplication, named. Prints what was done, or why not, in
 // French; returns the exit status: 0, or 2 when the file is refused or
-// cannot be written, 1 when the results cannot be opened.
+// cannot be written, 1 when the results cannot be opened, 3 when the export
+// was written from a damaged file that lost rows.
 int importerEleves(const QString& file);
 int exporterResultats(const QString& file);

@@ -15,11 +15,12 @@ QStringList SqliteResultsStore::eleves()
 {
     QSqlQuery query;
     if (!read(query, QStringLiteral("SELECT nom FROM eleves")))
-        return {};
+        return classe_;
     QStringList noms;
     while (query.next())
         noms.append(query.value(0).toString());
     std::sort(noms.begin(), noms.end(), QCollator(QLocale(QLocale::French, QLocale::France)));
+    classe_ = noms;
     return noms;
 }
 

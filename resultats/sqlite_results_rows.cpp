@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The series and their answers: written as they are played, read back for
-// the teacher, exported and erased.
+// The series and their answers read back for the teacher, exported and
+// erased.
 #include "sqlite_results_store.h"
 
 #include "sqlite_results_sql.h"
@@ -11,14 +11,15 @@
 #include <QDir>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
+using sqlite_results::csvLine;
+using sqlite_results::csvStart;
 using sqlite_results::date;
 using sqlite_results::exec;
-using sqlite_results::now;
 using sqlite_results::pupil;
+using sqlite_results::writeFile;
 
 namespace {
 
@@ -31,40 +32,6 @@ const QString kScore = QStringLiteral(
     " THEN (SELECT count(*) FROM reponses WHERE serie = series.id) ELSE repondues END");
 
 } // namespace
-
-qint64 SqliteResultsStore::commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua)
-{
-    qint64 id = -1;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query,
-                      QStringLiteral("INSERT INTO series(eleve, debut, exercice, jusqua, bonnes, repondues, terminee)"
-                                     " VALUES (?, ?, ?, ?, 0, 0, 0)"),
-                      {pupil(eleve), now(), exercice, jusqua}))
-                return false;
-            id = query.lastInsertId().toLongLong();
-            return true;
-        }))
-        return -1;
-    return id;
-}
-
-bool SqliteResultsStore::garderReponse(qint64 serie, const QString& question, const QString& donnee,
-                                       const QString& bonne, bool juste, double secondes)
-{
-    return write([&](QSqlQuery& query) {
-        return exec(query,
-                    QStringLiteral("INSERT INTO reponses(serie, moment, question, donnee, bonne, juste, secondes)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {serie, now(), question, donnee, bonne, juste ? 1 : 0, secondes});
-    });
-}
-
-bool SqliteResultsStore::finirSerie(qint64 serie, int bonnes, int repondues, bool terminee)
-{
-    return writeOneRow(
-        QStringLiteral("UPDATE series SET bonnes = ?, repondues = ?, terminee = ?, fin = ? WHERE id = ?"),
-        {bonnes, repondues, terminee ? 1 : 0, now(), serie}, QStringLiteral("série inconnue : %1").arg(serie));
-}
 
 QList<ResultsStore::Resume> SqliteResultsStore::resumes()
 {
@@ -139,7 +106,7 @@ QList<ResultsStore::Reponse> SqliteResultsStore::reponses(qint64 serie)
     if (!read(query,
               QStringLiteral("SELECT moment, question, donnee, bonne, juste, secondes FROM reponses"
                              " WHERE serie = ? ORDER BY id"),
-              {serie}))
+              {written_.value(serie, serie)}))
         return {};
     QList<Reponse> reponses;
     while (query.next())
@@ -155,10 +122,7 @@ bool SqliteResultsStore::exporter(const QString& file)
               QStringLiteral("SELECT s.eleve, r.moment, s.exercice, s.jusqua, r.question, r.donnee, r.bonne, r.juste,"
                              " r.secondes FROM reponses r JOIN series s ON s.id = r.serie ORDER BY r.id")))
         return false;
-    // Windows' spreadsheets take the file for UTF-8 and its lines for lines
-    // only with the byte-order mark and CR LF.
-    const auto line = [](const std::string& text) { return QByteArray::fromStdString(text) + "\r\n"; };
-    QByteArray text = "\xEF\xBB\xBF" + line(compteur::enTeteCsv());
+    QByteArray text = csvStart();
     while (query.next()) {
         compteur::ReponseGardee reponse;
         reponse.eleve = query.value(0).toString().toStdString();
@@ -170,11 +134,9 @@ bool SqliteResultsStore::exporter(const QString& file)
         reponse.bonneReponse = query.value(6).toString().toStdString();
         reponse.juste = query.value(7).toBool();
         reponse.secondes = query.value(8).toDouble();
-        text += line(compteur::ligneCsv(reponse));
+        text += csvLine(compteur::ligneCsv(reponse));
     }
-    // Written beside and renamed over it: a failure leaves no half file.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
+    if (writeFile(file, text))
         return true;
     error_ = QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
     return false;

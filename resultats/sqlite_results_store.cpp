@@ -15,13 +15,13 @@
 #include <atomic>
 #include <span>
 
-using sqlite_results::exec;
+using namespace sqlite_results;
 
 namespace {
 
-const QString kDriver = QStringLiteral("QSQLITE");
-// Long enough for another program's commit, short enough for a pupil.
-constexpr int kBusyTimeoutMs = 5000;
+// Long enough for another program's commit, short enough for the window's
+// thread: what cannot be written then waits, tried again later.
+constexpr int kBusyTimeoutMs = 500;
 
 // The statements that take the schema from version i to i + 1. A released
 // step never changes: a new schema is a new step.
@@ -40,28 +40,19 @@ constexpr const char* kVersion2[] = {
 constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
 constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
-// SQLite's primary result codes, as Qt's driver reports them.
-enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, Full = 13, CantOpen = 14, Constraint = 19,
-            NotADatabase = 26 };
-
-int code(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
 QString reason(const QSqlError& error, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
     switch (code(error)) {
     case Busy:
     case Locked:
-        return QStringLiteral("fichier des résultats occupé trop longtemps par un autre programme : %1").arg(file);
+        return QStringLiteral("fichier des résultats occupé par un autre programme : %1").arg(file);
     case Perm:
     case ReadOnly:
         // Also what SQLite says when the folder refuses the file's journal.
         return QStringLiteral("fichier des résultats ou son dossier en lecture seule : %1").arg(file);
     case Full:
-        return QStringLiteral("disque plein : les résultats ne sont plus gardés");
+        return QStringLiteral("disque plein : %1").arg(file);
     case CantOpen:
         return QStringLiteral("fichier des résultats impossible à créer ou à écrire : %1").arg(file);
     case Constraint:
@@ -69,6 +60,17 @@ QString reason(const QSqlError& error, const QString& path)
     default:
         return QStringLiteral("erreur du fichier des résultats %1 (%2)").arg(file, error.text());
     }
+}
+
+bool busy(int failure)
+{
+    return failure == Busy || failure == Locked;
+}
+
+// What stops writing but lets the file be read.
+bool readOnly(int failure)
+{
+    return failure == ReadOnly || failure == Perm || failure == CantOpen;
 }
 
 enum class Health { Sound, Damaged, Failed };
@@ -123,24 +125,49 @@ QString ResultsStore::defaultPath()
 
 bool SqliteResultsStore::open()
 {
-    if (tried_)
-        return open_;
-    tried_ = true;
-    if (!QSqlDatabase::isDriverAvailable(kDriver)) {
-        error_ = QStringLiteral("le module SQLite de Qt manque : les résultats ne sont pas gardés");
+    if (open_)
+        return true;
+    if (!stopped_.isEmpty()) {
+        error_ = stopped_;
+        return false;
+    }
+    open_ = openFile();
+    wasOpen_ = wasOpen_ || open_;
+    return open_;
+}
+
+void SqliteResultsStore::stop(const QString& why)
+{
+    stopped_ = why;
+    error_ = why;
+}
+
+bool SqliteResultsStore::openFile()
+{
+    if (!QSqlDatabase::isDriverAvailable(driver())) {
+        stop(QStringLiteral("le module SQLite de Qt manque : les résultats ne sont pas gardés"));
         return false;
     }
     if (path_.isEmpty()) {
-        error_ = QStringLiteral("aucun dossier où garder les résultats");
+        stop(QStringLiteral("aucun dossier où garder les résultats"));
         return false;
     }
+    busy_ = false;
     const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (wasOpen_) {
+        // Never made again once it was open: its folder may be on a key
+        // taken out, and a new file would part the results.
+        if (!QFileInfo::exists(path_)) {
+            failure_ = NotFound;
+            error_ = QStringLiteral("fichier des résultats introuvable : %1").arg(QDir::toNativeSeparators(path_));
+            return false;
+        }
+    } else if (!QDir().mkpath(folder)) {
         error_ = QStringLiteral("dossier des résultats impossible à créer : %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
+    bool damaged = false;
     if (QFileInfo::exists(path_)) {
-        bool sqlite = false;
         {
             // Closed before it is renamed, which Windows requires.
             QFile file(path_);
@@ -148,13 +175,14 @@ bool SqliteResultsStore::open()
                 error_ = QStringLiteral("fichier des résultats illisible : %1").arg(QDir::toNativeSeparators(path_));
                 return false;
             }
-            sqlite = looksLikeSqlite(file);
+            damaged = !looksLikeSqlite(file);
         }
-        if (!sqlite && !keepAside())
+        if (damaged && !keepAside())
             return false;
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
+    QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
+                                                          : QSqlDatabase::addDatabase(driver(), connection_);
     db.setDatabaseName(path_);
     QSqlError error;
     Health health = check(db, error);
@@ -162,112 +190,137 @@ bool SqliteResultsStore::open()
         db.close();
         if (!keepAside())
             return false;
+        damaged = true;
         health = check(db, error);
     }
     if (health != Health::Sound) {
-        error_ = health == Health::Failed
-            ? reason(error, path_)
-            : QStringLiteral("fichier des résultats abîmé : %1").arg(QDir::toNativeSeparators(path_));
+        if (health == Health::Damaged)
+            stop(QStringLiteral("fichier des résultats abîmé : %1").arg(QDir::toNativeSeparators(path_)));
+        else {
+            error_ = reason(error, path_);
+            failure_ = code(error);
+            busy_ = busy(failure_);
+        }
         db.close();
         return false;
     }
+    if (!migrate(db)) {
+        db.close();
+        return false;
+    }
+    if (damaged)
+        salvage();
+    return true;
+}
 
-    // Read before any write: a newer program's file is left as it is.
+bool SqliteResultsStore::migrate(QSqlDatabase& db)
+{
+    // Read before any write: another program's file is left as it is.
     int version = 0;
     {
         QSqlQuery query(db);
         if (!exec(query, QStringLiteral("PRAGMA user_version")) || !query.next()) {
             error_ = reason(query.lastError(), path_);
-            db.close();
+            failure_ = code(query.lastError());
+            busy_ = busy(failure_);
             return false;
         }
         version = query.value(0).toInt();
     }
-    open_ = version <= kVersion;
     // One step a transaction, each reading the version again: another
     // program may be migrating the same file. At the current version the
     // version is written again, which proves before the first answer that
     // the file and its folder take writing.
-    for (bool current = !open_; !current;) {
-        const bool written = write([&](QSqlQuery& step) {
-            if (!exec(step, QStringLiteral("PRAGMA user_version")) || !step.next())
-                return false;
-            version = step.value(0).toInt();
-            current = version >= kVersion;
-            if (version > kVersion)
-                return true;
-            if (version < kVersion) {
-                for (const char* sql : kMigrations[version])
-                    if (!exec(step, QString::fromLatin1(sql)))
-                        return false;
-                ++version;
-            }
-            return exec(step, QStringLiteral("PRAGMA user_version = %1").arg(version));
-        });
-        if (!written)
-            return false;
-    }
-    if (version > kVersion) {
-        error_ = QStringLiteral("résultats écrits par une version plus récente de Numerilo");
-        open_ = false;
-        db.close();
-    }
-    return open_;
-}
-
-bool SqliteResultsStore::keepAside()
-{
-    const QFileInfo file(path_);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-    for (int n = 1;; ++n) {
-        const QString aside = file.absolutePath() + QLatin1Char('/') + file.completeBaseName()
-            + QStringLiteral("-abime-") + stamp + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
-        // QFile::rename never replaces an existing file.
-        if (QFile::rename(path_, aside)) {
-            keptAside_ = aside;
-            // A journal left beside it belongs to it, and would otherwise be
-            // played back into the new file.
-            const QString journal = QStringLiteral("-journal");
-            if (QFile::exists(path_ + journal) && !QFile::rename(path_ + journal, aside + journal)) {
-                error_ = QStringLiteral("journal du fichier abîmé impossible à mettre de côté : %1")
-                             .arg(QDir::toNativeSeparators(path_ + journal));
-                return false;
-            }
+    readOnly_.clear();
+    for (bool current = false; !current && version >= 0 && version <= kVersion;) {
+        QSqlError error;
+        const bool written = transact(
+            [&](QSqlQuery& step) {
+                if (!exec(step, QStringLiteral("PRAGMA user_version")) || !step.next())
+                    return false;
+                version = step.value(0).toInt();
+                current = version >= kVersion;
+                if (version < 0 || version > kVersion)
+                    return true;
+                if (version < kVersion) {
+                    for (const char* sql : kMigrations[version])
+                        if (!exec(step, QString::fromLatin1(sql)))
+                            return false;
+                    ++version;
+                }
+                return exec(step, QStringLiteral("PRAGMA user_version = %1").arg(version));
+            },
+            true, error);
+        if (written)
+            continue;
+        // At the current version a file that takes no writing is read.
+        failure_ = code(error);
+        if (version == kVersion && (busy(failure_) || readOnly(failure_))) {
+            if (readOnly(failure_))
+                readOnly_ = reason(error, path_);
             return true;
         }
-        if (!QFileInfo::exists(aside))
-            break;
+        busy_ = busy(failure_);
+        if (busy_ || readOnly(failure_) || failure_ == Full || failure_ == IoErr)
+            error_ = reason(error, path_);
+        else
+            stop(QStringLiteral("fichier des résultats impossible à mettre à jour : %1 (%2)")
+                     .arg(QDir::toNativeSeparators(path_), error.text()));
+        return false;
     }
-    error_ = QStringLiteral("fichier des résultats abîmé, impossible à mettre de côté : %1")
-                 .arg(QDir::toNativeSeparators(path_));
-    return false;
+    if (version > kVersion)
+        stop(QStringLiteral("résultats écrits par une version plus récente de Numerilo"));
+    else if (version < 0)
+        stop(QStringLiteral("fichier des résultats d'un autre programme (version %1), laissé tel quel : %2")
+                 .arg(version)
+                 .arg(QDir::toNativeSeparators(path_)));
+    return version >= 0 && version <= kVersion;
 }
 
 void SqliteResultsStore::fail(const QSqlError& error)
 {
     error_ = reason(error, path_);
+    const int failure = code(error);
     // A refused row is the caller's: the file is sound.
-    if (code(error) == Constraint)
+    if (failure == Constraint)
+        return;
+    failure_ = failure;
+    if (busy(failure))
         return;
     open_ = false;
     QSqlDatabase::database(connection_, false).close();
 }
 
-bool SqliteResultsStore::write(const std::function<bool(QSqlQuery&)>& steps)
+bool SqliteResultsStore::transact(const std::function<bool(QSqlQuery&)>& steps, bool wait, QSqlError& error)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!wait)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    // IMMEDIATE takes the write lock at once, waiting for it: a transaction
+    // that reads first could not wait for another program's to end.
+    const bool done =
+        query.exec(QStringLiteral("BEGIN IMMEDIATE")) && steps(query) && query.exec(QStringLiteral("COMMIT"));
+    if (!done) {
+        error = query.lastError();
+        // Also after a failed COMMIT, which leaves the transaction open.
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (!wait)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    return done;
+}
+
+bool SqliteResultsStore::write(const std::function<bool(QSqlQuery&)>& steps, bool wait)
 {
     if (!open())
         return false;
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    // IMMEDIATE takes the write lock at once, waiting for it: a transaction
-    // that reads first could not wait for another program's to end.
-    if (query.exec(QStringLiteral("BEGIN IMMEDIATE")) && steps(query) && query.exec(QStringLiteral("COMMIT")))
-        return true;
-    const QSqlError error = query.lastError();
-    // Also after a failed COMMIT, which leaves the transaction open.
-    query.exec(QStringLiteral("ROLLBACK"));
-    fail(error);
-    return false;
+    QSqlError error;
+    if (!transact(steps, wait, error)) {
+        fail(error);
+        return false;
+    }
+    readOnly_.clear();
+    return true;
 }
 
 bool SqliteResultsStore::writeOneRow(const QString& sql, const QVariantList& values, const QString& refusal)
