@@ -113,7 +113,6 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     notKept_.clear();
     react(Entrainement::Evenement::Question, heard);
     tellNotKept(heard);
-    tellWaiting(heard);
     // The step's box is no part of a question.
     window_->update();
 }
@@ -219,23 +218,17 @@ void PracticeSession::judged(QStringList& heard)
     heard << told;
     say(spoken);
     tellNotKept(heard);
-    tellWaiting(heard);
 }
 
 // The first time nothing could be kept: told, and marked in the band for
-// the rest of the series.
+// the rest of the series. Answers that wait: told once, shown while they
+// wait, and tried again now and then.
 void PracticeSession::tellNotKept(QStringList& heard)
 {
     const QString failure = recorder_ ? recorder_->takeFailure() : QString();
-    if (failure.isEmpty())
-        return;
-    notKept_ = failure;
-    heard << failure;
-    showBand();
-}
-
-void PracticeSession::tellWaiting(QStringList& heard)
-{
+    if (!failure.isEmpty())
+        heard << failure;
+    notKept_ = failure.isEmpty() ? notKept_ : failure;
     const QString waiting = recorder_ ? recorder_->waiting() : QString();
     if (!waiting.isEmpty() && !waitingTold_)
         heard << waiting;
@@ -248,19 +241,17 @@ void PracticeSession::tellWaiting(QStringList& heard)
 void PracticeSession::retryWaiting()
 {
     recorder_->retry();
-    if (recorder_->waiting().isEmpty()) {
+    waitingTold_ = !recorder_->waiting().isEmpty();
+    if (!waitingTold_)
         retry_->stop();
-        waitingTold_ = false;
-    }
     showBand();
 }
 
 bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Close && recorder_) {
-        if (const QString kept = recorder_->keepWaiting(); !kept.isEmpty())
-            tell_(kept);
-    }
+    const QString kept = watched == window_ && event->type() == QEvent::Close ? recorder_->keepWaiting() : QString();
+    if (!kept.isEmpty())
+        tell_(kept);
     return QObject::eventFilter(watched, event);
 }
 

@@ -77,9 +77,7 @@ private:
     void react(compteur::Entrainement::Evenement event, QStringList& heard);
     void judged(QStringList& heard);
     void tellNotKept(QStringList& heard);
-    // Answers that wait to be written: said once, shown while they wait,
-    // and tried again now and then.
-    void tellWaiting(QStringList& heard);
+    // Writes what waits; the retries stop once nothing does.
     void retryWaiting();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void corrected();
