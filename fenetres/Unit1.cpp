@@ -74,9 +74,9 @@ TCompteur::TCompteur(QWidget* parent)
     kind_->follow(*step_, *practice_);
     // The class and its results, for the teacher; with a class list, each
     // series first asks who practises.
-    results_ = new ResultsEntries(this, *menu_, [this] { return scale(); },
-                                  [this](const QString& why) { showPopupBox(this, why, scale()); });
-    practice_->keepResults([this] { return results_->store(); }, [this] { return results_->whoPractises(); });
+    const auto tell = [this](const QString& told) { showPopupBox(this, told, scale()); };
+    results_ = new ResultsEntries(this, *menu_, [this] { return scale(); }, tell);
+    practice_->keepResults([this] { return results_->store(); }, [this] { return results_->whoPractises(); }, tell);
     // Below half the design the panel would no longer shrink with the window.
     setMinimumSize(kDesignSize / 2);
 }

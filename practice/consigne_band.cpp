@@ -52,6 +52,8 @@ void ConsigneBand::resizeEvent(QResizeEvent* event)
 // size, down to the least, at which they fit the band.
 void ConsigneBand::showLines()
 {
+    if (!notice_.isEmpty())
+        lines_.push_back({notice_, design::kNeutral, 0.8, false});
     // A screen reader reads the band whole.
     QStringList all;
     for (const Line& l : lines_)

@@ -23,6 +23,9 @@ public:
                       const QString& next);
     // The score, large, and what comes next.
     void showScore(const QString& score, const QString& next);
+    // Said under either, in the band's own white, until it is emptied:
+    // answers not yet written.
+    void setNotice(const QString& notice) { notice_ = notice; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,5 +43,6 @@ private:
     void fit();
 
     std::vector<Line> lines_;
+    QString notice_;
     bool score_ = false;
 };

@@ -14,6 +14,8 @@
 #include "compteur/groupes.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -52,10 +54,18 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
 PracticeSession::~PracticeSession() = default;
 
 void PracticeSession::keepResults(std::function<ResultsStore*()> store,
-                                  std::function<std::optional<QString>()> whoPractises)
+                                  std::function<std::optional<QString>()> whoPractises,
+                                  std::function<void(const QString&)> tell)
 {
     recorder_ = std::make_unique<ResultsRecorder>(std::move(store));
     whoPractises_ = std::move(whoPractises);
+    tell_ = std::move(tell);
+    // Without waiting for another program: the window stays free.
+    retry_ = new QTimer(this);
+    retry_->setInterval(2000);
+    connect(retry_, &QTimer::timeout, this, &PracticeSession::retryWaiting);
+    // What still waits at quitting is kept before the window goes.
+    window_->installEventFilter(this);
 }
 
 void PracticeSession::holdWithChoices(QAction* entry)
@@ -97,6 +107,8 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     if (recorder_) {
         recorder_->begin(eleve_, PracticeMenu::caption(exercice),
                          text(compteur::plusGrandNombre(reading_.settings().jusqua(), counter_.decimaux())));
+        if (const QString warning = recorder_->takeWarning(); !warning.isEmpty())
+            tell_(warning);
     }
     notKept_.clear();
     react(Entrainement::Evenement::Question, heard);
@@ -209,15 +221,38 @@ void PracticeSession::judged(QStringList& heard)
 }
 
 // The first time nothing could be kept: told, and marked in the band for
-// the rest of the series.
+// the rest of the series. Answers that wait: told once, shown while they
+// wait, and tried again now and then.
 void PracticeSession::tellNotKept(QStringList& heard)
 {
     const QString failure = recorder_ ? recorder_->takeFailure() : QString();
-    if (failure.isEmpty())
-        return;
-    notKept_ = failure;
-    heard << failure;
+    if (!failure.isEmpty())
+        heard << failure;
+    notKept_ = failure.isEmpty() ? notKept_ : failure;
+    const QString waiting = recorder_ ? recorder_->waiting() : QString();
+    if (!waiting.isEmpty() && !waitingTold_)
+        heard << waiting;
+    waitingTold_ = !waiting.isEmpty();
+    if (waitingTold_)
+        retry_->start();
     showBand();
+}
+
+void PracticeSession::retryWaiting()
+{
+    recorder_->retry();
+    waitingTold_ = !recorder_->waiting().isEmpty();
+    if (!waitingTold_)
+        retry_->stop();
+    showBand();
+}
+
+bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
+{
+    const QString kept = watched == window_ && event->type() == QEvent::Close ? recorder_->keepWaiting() : QString();
+    if (!kept.isEmpty())
+        tell_(kept);
+    return QObject::eventFilter(watched, event);
 }
 
 // The correction ended on the result.
@@ -252,8 +287,11 @@ void PracticeSession::stop()
 // The series over: the counter's bands and descriptions are back, the score stays.
 void PracticeSession::endSeries()
 {
-    if (recorder_)
+    if (recorder_) {
         recorder_->end(serie_->bonnes(), serie_->repondues(), serie_->etape() == Entrainement::Etape::Score);
+        if (!recorder_->waiting().isEmpty())
+            retry_->start();
+    }
     reading_.setPractising(false);
     showBand();
     showEntries();
@@ -275,6 +313,7 @@ void PracticeSession::showBand()
     reading_.frameCell(corrected ? serie_->question().colonne : 0);
     if (!serie_)
         return;
+    band_->setNotice(recorder_ ? recorder_->waiting() : QString());
     if (!serie_->enCours()) {
         band_->showScore(text(serie_->bilan()), text(serie_->suite()));
         return;

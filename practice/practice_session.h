@@ -26,6 +26,7 @@ class NumberReading;
 class PanelLayout;
 class PracticeMenu;
 class QAction;
+class QTimer;
 class ResultsRecorder;
 class ResultsStore;
 class QWidget;
@@ -56,9 +57,11 @@ public:
 
     // Each series is kept in `store` (null when results cannot be kept), for
     // the pupil `whoPractises` names (empty for none); a series starts only
-    // when it names one.
+    // when it names one. `tell` shows the teacher what the file needs them
+    // to know: a damaged file read back, answers kept apart at quitting.
     void keepResults(std::function<ResultsStore*()> store,
-                     std::function<std::optional<QString>()> whoPractises);
+                     std::function<std::optional<QString>()> whoPractises,
+                     std::function<void(const QString&)> tell);
     void start(compteur::Exercice exercice);
     // Stops a running series, with its partial score; else puts the score away.
     void stop();
@@ -74,6 +77,9 @@ private:
     void react(compteur::Entrainement::Evenement event, QStringList& heard);
     void judged(QStringList& heard);
     void tellNotKept(QStringList& heard);
+    // Writes what waits; the retries stop once nothing does.
+    void retryWaiting();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void corrected();
     void endSeries();
     void say(const std::string& utf8);
@@ -92,6 +98,9 @@ private:
     compteur::Exercice exercice_ = compteur::Exercice::Ecrire;
     std::unique_ptr<ResultsRecorder> recorder_;
     std::function<std::optional<QString>()> whoPractises_;
+    std::function<void(const QString&)> tell_;
+    QTimer* retry_ = nullptr;
+    bool waitingTold_ = false;
     // Who practises, empty for "Sans nom"; and, once, that nothing is kept.
     QString eleve_;
     QString notKept_;

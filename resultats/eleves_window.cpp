@@ -2,8 +2,8 @@
 #include "eleves_window.h"
 
 #include "documents_folder.h"
-
 #include "import_confirmation.h"
+#include "resultats_window.h"
 #include "results_command.h"
 #include "results_store.h"
 
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -46,6 +47,7 @@ FormEleves::FormEleves(ResultsStore& store, double scale, QWidget* parent)
     const int rows = static_cast<int>(std::size(buttons));
     grid->addWidget(list_, 0, 0, rows, 1);
     grid->addWidget(name_, rows, 0);
+    grid->addWidget(avisLabel(store_, this), rows + 1, 0, 1, 2);
     int row = 0;
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);

@@ -75,6 +75,7 @@ FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
     where->setObjectName("fichierResultats");
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
+    layout->addWidget(avisLabel(store_, this));
     layout->addWidget(summary_, 4);
     seriesTitle_->setObjectName("titreSeries");
     layout->addWidget(seriesTitle_);
@@ -122,6 +123,16 @@ FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
     connect(summary_, &QTableWidget::itemSelectionChanged, this, &FormResultats::showSeries);
     connect(series_, &QTableWidget::itemSelectionChanged, this, &FormResultats::showAnswers);
     showResumes();
+}
+
+QLabel* avisLabel(const ResultsStore& store, QWidget* parent)
+{
+    auto* notice = new QLabel(store.avis(), parent);
+    notice->setObjectName("avisResultats");
+    notice->setWordWrap(true);
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice->setVisible(!notice->text().isEmpty());
+    return notice;
 }
 
 void FormResultats::showResumes()

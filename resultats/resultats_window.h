@@ -41,3 +41,7 @@ private:
     QPushButton* eraseChosen_ = nullptr;
     QPushButton* eraseAll_ = nullptr;
 };
+
+// What the teacher's windows say of the file (ResultsStore::avis()), in a
+// label of `parent` that shows only when there is something to say.
+QLabel* avisLabel(const ResultsStore& store, QWidget* parent);

@@ -101,11 +101,14 @@ int exporterResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
+    // What a damaged file gave back is said; what it lost is a failure.
+    if (const QString recovered = store.prendreAvertissement(); !recovered.isEmpty())
+        print(store.lost() ? stderr : stdout, recovered);
     const std::optional<int> written = store.exporter(file);
     if (!written) {
         print(stderr, store.error());
         return 2;
     }
     print(stdout, exportDone(*written, file));
-    return 0;
+    return store.lost() ? 3 : 0;
 }

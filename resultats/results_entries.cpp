@@ -42,10 +42,12 @@ std::optional<QString> ResultsEntries::whoPractises()
 bool ResultsEntries::opened()
 {
     ResultsStore* results = store();
-    if (results && results->open())
-        return true;
-    tell_(resultsError(results));
-    return false;
+    const bool open = results && results->open();
+    // Told once what opening found in a damaged file.
+    const QString told = open ? results->prendreAvertissement() : resultsError(results);
+    if (!told.isEmpty())
+        tell_(told);
+    return open;
 }
 
 void ResultsEntries::Eleves1Click()

@@ -34,7 +34,7 @@ public:
     void Resultats1Click();
 
 private:
-    // Opened, or `tell` says why not.
+    // Opened, or `tell` says why not; and once, what a damaged file gave back.
     bool opened();
 
     QWidget* window_;

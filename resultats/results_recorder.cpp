@@ -8,9 +8,9 @@ ResultsRecorder::ResultsRecorder(std::function<ResultsStore*()> store) : store_(
 
 void ResultsRecorder::begin(const QString& eleve, const QString& exercice, const QString& jusqua)
 {
-    ResultsStore* store = store_();
-    serie_ = store && store->open() ? store->commencerSerie(eleve, exercice, jusqua) : -1;
-    if (serie_ < 0)
+    used_ = store_();
+    serie_ = used_ ? used_->commencerSerie(eleve, exercice, jusqua) : ResultsStore::kNonGardee;
+    if (serie_ == ResultsStore::kNonGardee)
         failed();
     clock_.start();
 }
@@ -22,27 +22,27 @@ void ResultsRecorder::questionShown()
 
 void ResultsRecorder::answered(const QString& question, const QString& donnee, const QString& bonne, bool juste)
 {
-    if (serie_ < 0)
+    if (serie_ == ResultsStore::kNonGardee)
         return;
     const double seconds = clock_.isValid() ? clock_.elapsed() / 1000.0 : 0;
-    if (!store_()->garderReponse(serie_, question, donnee, bonne, juste, seconds)) {
+    if (!used_->garderReponse(serie_, question, donnee, bonne, juste, seconds)) {
         failed();
-        serie_ = -1;
+        serie_ = ResultsStore::kNonGardee;
     }
 }
 
 void ResultsRecorder::end(int bonnes, int repondues, bool terminee)
 {
-    if (serie_ >= 0 && !store_()->finirSerie(serie_, bonnes, repondues, terminee))
+    if (serie_ != ResultsStore::kNonGardee && !used_->finirSerie(serie_, bonnes, repondues, terminee))
         failed();
-    serie_ = -1;
+    serie_ = ResultsStore::kNonGardee;
 }
 
 void ResultsRecorder::failed()
 {
     if (!failure_.isEmpty() || told_)
         return;
-    failure_ = resultsError(store_());
+    failure_ = resultsError(used_);
 }
 
 QString ResultsRecorder::takeFailure()
@@ -51,4 +51,25 @@ QString ResultsRecorder::takeFailure()
         return {};
     told_ = true;
     return QString::fromUtf8("Les résultats ne sont pas gardés : ") + failure_;
+}
+
+QString ResultsRecorder::takeWarning()
+{
+    return used_ ? used_->prendreAvertissement() : QString();
+}
+
+QString ResultsRecorder::waiting() const
+{
+    return used_ ? used_->attente() : QString();
+}
+
+void ResultsRecorder::retry()
+{
+    if (used_)
+        used_->ecrireEnAttente();
+}
+
+QString ResultsRecorder::keepWaiting()
+{
+    return used_ ? used_->garderEnAttente() : QString();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' results: the class list, each series and each answer, written
-// when it is given. Opened on first use. When nothing can be written, every
-// call says so and nothing else happens, so that practice goes on. Kept by
-// SqliteResultsStore, in the results module.
+// when it is given. Opened on first use. A series or an answer that cannot
+// be written yet (the file busy, the disk full, its folder gone) waits in
+// memory and is written with the next one that can be; when nothing can be
+// kept, every call says so and nothing else happens, so that practice goes
+// on. Kept by SqliteResultsStore, in the results module.
 #pragma once
 
 #include <QDateTime>
@@ -19,15 +21,40 @@ public:
     // resultats.sqlite in QStandardPaths::AppDataLocation.
     static QString defaultPath();
     virtual QString path() const = 0;
-    // Opens the file on first call (later calls answer at once): creates or
-    // migrates its schema and proves it takes writing. False when results
-    // cannot be kept; error() says why, in French, for the teacher. Every
-    // call opens first, and after a failure to read or write the file every
-    // call fails at once.
+    // Opens the file for reading and writing, or for reading alone where it
+    // or its folder is read-only: creates or migrates its schema, and copies
+    // what can still be read of a damaged file into a new one. False when
+    // results cannot be read; error() says why, in French, for the teacher.
+    // Every call opens first; once open, later calls answer at once, and a
+    // file that cannot be used (another program's, a newer version's) makes
+    // every call fail at once. A failure that may pass (a lock, a folder
+    // gone) is tried again by the next call.
     virtual bool open() = 0;
     virtual QString error() const = 0;
     // The name a damaged file was kept under when open() found it, or empty.
     virtual QString keptAside() const = 0;
+    // What the teacher is told once, in a pop-up, of what open() found: how
+    // much of a damaged file was read back; else empty.
+    virtual QString prendreAvertissement() = 0;
+    // What the teacher's windows say of the file, a line each: a damaged
+    // file read back, nothing new that can be kept, answers that wait; empty
+    // when all is well.
+    virtual QString avis() const = 0;
+
+    // Series starts, answers and series ends that wait to be written, in
+    // the order they were given.
+    virtual int enAttente() const = 0;
+    // "Réponses pas encore enregistrées : fichier occupé." while some wait;
+    // else empty.
+    virtual QString attente() const = 0;
+    // Tries to write what waits, without waiting for another program: true
+    // when nothing waits any more.
+    virtual bool ecrireEnAttente() = 0;
+    // At quitting: what waits is tried once more, and the answers still
+    // waiting are written as the export's lines to a dated CSV file beside
+    // the results file (else in the documents folder). What the teacher is
+    // to be told of it, naming the file; empty when nothing was left.
+    virtual QString garderEnAttente() = 0;
 
     // The class, in French alphabetical order.
     virtual QStringList eleves() = 0;
@@ -49,14 +76,17 @@ public:
     // False when `nom` is not in the class.
     virtual bool retirerEleve(const QString& nom, bool effacerResultats) = 0;
 
-    // A series begins: its id, or -1 when it cannot be kept. `eleve` empty
+    // A series begins: its id, or kNonGardee when it cannot be kept; an id
+    // below kNonGardee while its start waits to be written. `eleve` empty
     // for "Sans nom".
+    static constexpr qint64 kNonGardee = -1;
     virtual qint64 commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua) = 0;
-    // Written at once, in its own transaction: a program killed after it
-    // returns loses nothing.
+    // Written at once with what waits before it, in its own transaction: a
+    // program killed after it returns loses nothing that was written. True
+    // too when it waits; false when it is refused or cannot be kept.
     virtual bool garderReponse(qint64 serie, const QString& question, const QString& donnee,
                                const QString& bonne, bool juste, double secondes) = 0;
-    // Its score, and when it ended.
+    // Its score, and when it ended; written or waiting as an answer.
     virtual bool finirSerie(qint64 serie, int bonnes, int repondues, bool terminee) = 0;
 
     // Right answers out of those given.

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' results in an SQLite file through Qt SQL. A damaged file is
-// kept aside under another name and a new one started.
+// kept aside under another name and what can still be read of it copied
+// into a new one.
 #pragma once
 
 #include "results_store.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <deque>
 #include <functional>
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -20,9 +25,17 @@ public:
     ~SqliteResultsStore() override;
 
     QString path() const override { return path_; }
+    // Rows of a damaged file that could not be read back.
+    bool lost() const { return lost_; }
     bool open() override;
     QString error() const override { return error_; }
     QString keptAside() const override { return keptAside_; }
+    QString prendreAvertissement() override;
+    QString avis() const override;
+    int enAttente() const override { return static_cast<int>(waiting_.size()); }
+    QString attente() const override;
+    bool ecrireEnAttente() override;
+    QString garderEnAttente() override;
     QStringList eleves() override;
     bool ajouterEleve(const QString& nom) override;
     bool ajouterEleves(const QStringList& noms, QStringList& ajoutes) override;
@@ -44,25 +57,89 @@ public:
     int nombreDeReponses(const QString& eleve, const QString& exercice, bool decimaux) override;
 
 private:
+    // A series' start, an answer or a series' end, as it was given.
+    struct Waiting {
+        enum class Kind { Serie, Reponse, Fin } kind;
+        qint64 serie;
+        QString moment;
+        // The series' pupil, exercise and range; or the answer's question,
+        // answer given and right answer.
+        QString texts[3];
+        bool juste = false; // or the series ended
+        double secondes = 0;
+        int bonnes = 0;
+        int repondues = 0;
+    };
+    // What an answer's CSV line takes from its series.
+    struct Started {
+        QString eleve;
+        QString exercice;
+        QString jusqua;
+    };
+
+    // open()'s work: false, with error_, when the file cannot be read.
+    bool openFile();
+    // Makes or migrates the schema; false, with error_, when it cannot.
+    bool migrate(QSqlDatabase& db);
     // Runs `steps` in a transaction of its own, committed at once; it waits
-    // for another program's writing up to a timeout. False when a statement
-    // or the commit fails.
-    bool write(const std::function<bool(QSqlQuery&)>& steps);
+    // for another program's writing up to a timeout, or not at all when
+    // `wait` is false. False, with `error`, when a statement or the commit
+    // fails.
+    bool transact(const std::function<bool(QSqlQuery&)>& steps, bool wait, QSqlError& error);
+    // Opens the file and runs `steps` so; a failure goes to fail().
+    bool write(const std::function<bool(QSqlQuery&)>& steps, bool wait = true);
     // Runs one statement so; false, with `refusal` as the error, when it
     // touched no row (or more than one).
     bool writeOneRow(const QString& sql, const QVariantList& values, const QString& refusal);
     // Runs a read, its rows left in `query`.
     bool read(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
-    // Records why, and stops the store unless only the row was refused:
-    // every later call then fails at once instead of waiting again.
+    // Records why. A refused row is the caller's and a lock another
+    // program's; anything else closes the file, opened again by the next
+    // call: its folder may be back, its disk emptied.
     void fail(const QSqlError& error);
+    // Why results cannot be kept at all, for good: every call then fails at
+    // once with it.
+    void stop(const QString& why);
     // Renames a damaged file out of the way, never over another one.
     bool keepAside();
+    // Copies what can be read of the damaged file kept aside into the new one.
+    void salvage();
+    // `item` waits behind the others, then all are written if they can be:
+    // false when `item` is refused or cannot be kept.
+    bool keep(Waiting item);
+    // Writes what waits, in one transaction.
+    bool writeWaiting(bool wait);
+    // The answers that wait, as the export's lines, in a dated file: its
+    // name, or empty when it cannot be written.
+    QString writeWaitingCsv() const;
 
     QString path_;
     QString connection_;
     QString error_;
     QString keptAside_;
-    bool tried_ = false;
+    QString recovered_;
+    bool lost_ = false;
+    bool recoveredTold_ = false;
+    // Why results cannot be kept, for good.
+    QString stopped_;
+    // Why nothing new can be kept (read-only), or empty.
+    QString readOnly_;
     bool open_ = false;
+    // Open once in this run: the file is ours, and what cannot be written
+    // waits for it.
+    bool wasOpen_ = false;
+    // The last failure was another program's lock, which passes.
+    bool busy_ = false;
+    std::deque<Waiting> waiting_;
+    // keep()'s item was refused.
+    bool refusedLast_ = false;
+    // SQLite's code for the last failure to write: why they wait.
+    int failure_ = 0;
+    // The series begun here, by the ids given out, and the ids in the file
+    // of those that waited.
+    QHash<qint64, Started> started_;
+    QHash<qint64, qint64> written_;
+    qint64 nextWaitingId_ = kNonGardee - 1;
+    // The class as last read, while another program holds the file.
+    QStringList classe_;
 };

@@ -247,7 +247,7 @@ void ClassListTest::failuresAreSaid()
     QCOMPARE(fieldAfterRename, QString::fromUtf8("Léa"));
     QCOMPARE(listAfterRemove, 1);
     QCOMPARE(popups.size(), std::size_t(2));
-    const QString busy = QString::fromUtf8("fichier des résultats occupé trop longtemps par un autre programme");
+    const QString busy = QString::fromUtf8("fichier des résultats occupé par un autre programme");
     QVERIFY2(popups[0].text.startsWith(french(QString::fromUtf8("Impossible de renommer « Léa » : ") + busy)),
              qPrintable(popups[0].text));
     QVERIFY2(popups[1].text.startsWith(french(QString::fromUtf8("Impossible de retirer « Léa » : ") + busy)),

@@ -4,6 +4,7 @@
 // file kept aside, a version 1 file migrated, a newer one left alone, the
 // export a spreadsheet opens, and every call failing at once where nothing
 // can be written.
+#include "results_files.h"
 #include "sqlite_results_store.h"
 
 #include "compteur/releve.h"
@@ -31,11 +32,6 @@
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -43,107 +39,10 @@ const QString kEcrire = QStringLiteral("Écrire en chiffres");
 const QString kCalculer = QStringLiteral("Calculer");
 const QString kPlusRecente = QStringLiteral("résultats écrits par une version plus récente de Numerilo");
 
-QByteArray octets(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ecrireOctets(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString seconde(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
-
-#ifdef Q_OS_LINUX
-// Runs `checks` as a user whom permissions stop. Root writes where they
-// forbid it: as root, `folder` is given to nobody, as a user owns their
-// files, and the checks run in a child process as nobody; its exit status
-// tells how they went.
-void commeUnUtilisateur(const QTemporaryDir& folder, const std::function<void()>& checks)
-{
-    if (geteuid() != 0) {
-        checks();
-        return;
-    }
-    const uid_t nobody = 65534;
-    const gid_t nogroup = 65534;
-    QVERIFY(::chown(QFile::encodeName(folder.path()).constData(), nobody, nogroup) == 0);
-    QDirIterator each(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                      QDirIterator::Subdirectories);
-    while (each.hasNext())
-        QVERIFY(::chown(QFile::encodeName(each.next()).constData(), nobody, nogroup) == 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0)
-            _exit(2);
-        checks();
-        _exit(QTest::currentTestFailed() ? 1 : 0);
-    }
-    QVERIFY(child > 0);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the checks made as nobody failed (above)");
-}
-#endif
-
-constexpr QFile::Permissions kLecture = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions kDossierLecture = kLecture | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-    | QFile::ExeOther;
-constexpr QFile::Permissions kDossierEcriture = kDossierLecture | QFile::WriteOwner | QFile::WriteUser;
-
-// A connection of the test's own to a file, beside the store's.
-class Connexion {
-public:
-    explicit Connexion(const QString& path)
-        : name_(QStringLiteral("test-%1").arg(++count_))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~Connexion()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    Connexion(const Connexion&) = delete;
-    Connexion& operator=(const Connexion&) = delete;
-
-    bool exec(const QString& sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        if (query.exec(sql))
-            return true;
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    // A column of every row.
-    QVariantList colonne(const QString& sql, int column = 0)
-    {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        QVariantList values;
-        if (!query.exec(sql))
-            qWarning() << sql << query.lastError().text();
-        while (query.next())
-            values.append(query.value(column));
-        return values;
-    }
-    QVariant valeur(const QString& sql)
-    {
-        const QVariantList values = colonne(sql);
-        return values.isEmpty() ? QVariant() : values.first();
-    }
-
-private:
-    static inline int count_ = 0;
-    QString name_;
-};
 
 // A writer in a process of its own, this program run with --ecrivain: it
 // opens the store and starts a series, says "open", then keeps an answer for
@@ -628,12 +527,7 @@ void ResultsStoreTest::nothingWritable_data()
     // Wine, as the user running it, ignores a file's read-only attribute.
     QTest::newRow("dossier en lecture seule") << QStringLiteral("classe") << false << kDossierLecture
                                               << QFile::Permissions() << QStringLiteral("impossible à créer");
-    QTest::newRow("fichier en lecture seule") << QStringLiteral("classe") << true << kDossierEcriture << kLecture
-                                              << QStringLiteral("lecture seule");
-    // The file takes writing, but its journal cannot be made beside it.
-    QTest::newRow("fichier dans un dossier en lecture seule")
-        << QStringLiteral("classe") << true << kDossierLecture << QFile::Permissions()
-        << QStringLiteral("son dossier en lecture seule");
+    // A read-only file is read: results_trust_test.
 #endif
 }
 
@@ -711,22 +605,25 @@ void ResultsStoreTest::lockedBeyondTimeout()
         QVERIFY(autre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         QElapsedTimer timer;
         timer.start();
+        // The answer waits; the window's thread is not held past half a
+        // second and a little.
         if (ouvertAvant)
-            QVERIFY(!garderJuste(store, serie, 6));
+            QVERIFY(garderJuste(store, serie, 6));
         else
             QVERIFY(!store.open());
-        // It waited for the other program before giving up.
-        QVERIFY2(timer.elapsed() >= 4000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
         QVERIFY2(store.error().contains(QStringLiteral("occupé")), qPrintable(store.error()));
         QVERIFY(store.keptAside().isEmpty());
-        echoueAussitot(store, dir.path());
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(store.enAttente(), ouvertAvant ? 1 : 0);
+        QCOMPARE(octets(path), bytes);
         QVERIFY(autre.exec(QStringLiteral("ROLLBACK")));
     }
-    QCOMPARE(octets(path), bytes);
+    // The lock gone, the store is usable again.
+    QVERIFY2(store.open(), qPrintable(store.error()));
+    QVERIFY(store.ecrireEnAttente());
+    QCOMPARE(store.nombreDeReponses(QString()), ouvertAvant ? 2 : 1);
     SqliteResultsStore again(path);
-    QCOMPARE(again.nombreDeReponses(QString()), 1);
+    QCOMPARE(again.nombreDeReponses(QString()), ouvertAvant ? 2 : 1);
 }
 
 void ResultsStoreTest::migratesFromVersion1()

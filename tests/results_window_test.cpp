@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -35,6 +37,7 @@ private slots:
     void chooserByKeys();
     void withoutAClassNothingIsAsked();
     void nothingKeptPracticeGoesOn();
+    void busyFileAnswersWait();
     void resultsWindowReadsAndSorts();
     void erasingSaysWhatGoes();
     void removingAPupilAsks_data();
@@ -192,6 +195,32 @@ void ResultsWindowTest::nothingKeptPracticeGoesOn()
     type("e");
     QVERIFY2(band().startsWith(QString::fromUtf8("Question 2 sur 10")), qPrintable(band()));
     QVERIFY(QFile::remove(folder));
+}
+
+// Another program holds the file: the answer waits, the band says so in
+// words, and once the lock goes the retry writes it and the band is quiet.
+void ResultsWindowTest::busyFileAnswersWait()
+{
+    SqliteResultsStore store;
+    QVERIFY(store.open());
+    window->findChild<PracticeSession*>("entrainement")->setSeed(7);
+    action("ExerciceEcrire1")->trigger();
+    const QString waiting = QString::fromUtf8("Réponses pas encore enregistrées : fichier occupé.");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "autre");
+        other.setDatabaseName(store.path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        answerFirstQuestion();
+        QVERIFY2(band().contains(waiting), qPrintable(band()));
+        QVERIFY(window->findChild<QWidget*>("annonce")->accessibleName().contains(waiting));
+        QVERIFY(lock.exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("autre");
+    QTRY_VERIFY_WITH_TIMEOUT(!band().contains(waiting), 10'000);
+    QCOMPARE(store.nombreDeReponses(QString("")), 1);
 }
 
 void ResultsWindowTest::resultsWindowReadsAndSorts()

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the SQLite store's files share: statements run with their values,
+// SQLite's result codes, the forms dates and pupils take in the file, and
+// the CSV lines of the export.
+#pragma once
+
+#include "compteur/releve.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <string>
+
+namespace sqlite_results {
+
+inline QString driver()
+{
+    return QStringLiteral("QSQLITE");
+}
+
+// SQLite's primary result codes, as Qt's driver reports them.
+enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, IoErr = 10, Corrupt = 11, NotFound = 12, Full = 13,
+            CantOpen = 14, Constraint = 19, NotADatabase = 26 };
+
+inline int code(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+inline QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+inline QDateTime date(const QVariant& text)
+{
+    return QDateTime::fromString(text.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A null QString binds as NULL, which the pupil's column refuses.
+inline QString pupil(const QString& eleve)
+{
+    return eleve.isNull() ? QStringLiteral("") : eleve;
+}
+
+inline bool exec(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// Windows' spreadsheets take the file for UTF-8 and its lines for lines
+// only with the byte-order mark and CR LF.
+inline QByteArray csvLine(const std::string& text)
+{
+    return QByteArray::fromStdString(text) + "\r\n";
+}
+
+inline QByteArray csvStart()
+{
+    return "\xEF\xBB\xBF" + csvLine(compteur::enTeteCsv());
+}
+
+// Written beside and renamed over it: a failure leaves no half file.
+inline bool writeFile(const QString& file, const QByteArray& text)
+{
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+}
+
+} // namespace sqlite_results
