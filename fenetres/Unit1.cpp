@@ -20,6 +20,7 @@
 #include "practice_session.h"
 #include "results_entries.h"
 #include "screen_reader.h"
+#include "settings.h"
 #include "step_choice.h"
 #include "window_placement.h"
 
@@ -50,6 +51,8 @@ TCompteur::TCompteur(QWidget* parent)
     move(197, 120);
     resize(kDesignSize);
     setFont(designFont(kSansSerif, kWindowFontPixels));
+    // Every part is handed the class's one settings object.
+    settings_ = new Settings(this);
     menu_ = new ContextMenu(this);
     layout_ = std::make_unique<PanelLayout>(this, kDesignSize, kWindowFontPixels);
     annonce_ = new Announcement(this);
@@ -62,13 +65,13 @@ TCompteur::TCompteur(QWidget* parent)
         menu_->setFont(layout_->menuFont());
     });
     addMenu();
-    reading_ = new NumberReading(this, *menu_, *layout_, *counter_, panel_->cells());
-    kind_ = new KindSwitch(this, *menu_, *panel_, *layout_, *reading_, *counter_, annonce_);
+    reading_ = new NumberReading(this, *menu_, *layout_, *settings_, *counter_, panel_->cells());
+    kind_ = new KindSwitch(this, *menu_, *settings_, *panel_, *layout_, *reading_, *counter_, annonce_);
     // The step of Ajouter and Retrancher, kept with the reading choices.
-    step_ = new StepChoice(this, *menu_, reading_->settings(), panel_->headings(),
+    step_ = new StepChoice(this, *menu_, *settings_, panel_->headings(),
                            {panel_->button(Button::Ajouter), panel_->button(Button::Retrancher)}, *layout_, annonce_,
                            [this](int puissance) { counter_->setPuissancePas(puissance); });
-    practice_ = new PracticeSession(this, *menu_, *layout_, *reading_, annonce_, *counter_,
+    practice_ = new PracticeSession(this, *menu_, *layout_, *settings_, *reading_, annonce_, *counter_,
                                     [this] { panel_->states().refresh(); });
     panel_->states().setImposed([this](Button b) { return practice_->imposed(b); });
     kind_->follow(*step_, *practice_);

@@ -23,6 +23,7 @@ class PanelWidgets;
 class PracticeSession;
 class ResultsEntries;
 class ScreenReader;
+class Settings;
 class StepChoice;
 class Voice;
 class QAction;
@@ -66,6 +67,7 @@ private:
     QString shownNumber() const;
 
     QWidget* Form3 = nullptr;
+    Settings* settings_ = nullptr;
     ContextMenu* menu_ = nullptr;
     QAction* Aide1 = nullptr;
     QAction* PleinEcran1 = nullptr;

@@ -30,9 +30,10 @@ QString stackedFraction(const char* caption)
 
 } // namespace
 
-KindSwitch::KindSwitch(QWidget* window, ContextMenu& menu, PanelWidgets& panel, PanelLayout& layout,
-                       NumberReading& reading, compteur::Counter& counter, Announcement* announcement)
-    : QObject(window), window_(window), panel_(panel), layout_(layout), reading_(reading), counter_(counter),
+KindSwitch::KindSwitch(QWidget* window, ContextMenu& menu, Settings& settings, PanelWidgets& panel,
+                       PanelLayout& layout, NumberReading& reading, compteur::Counter& counter,
+                       Announcement* announcement)
+    : QObject(window), window_(window), settings_(settings), panel_(panel), layout_(layout), reading_(reading), counter_(counter),
       announcement_(announcement),
       NombresDecimaux1(addKeyedAction(window, "NombresDecimaux1", QString::fromUtf8("Nombres décimaux"), Qt::Key_N))
 {
@@ -41,8 +42,8 @@ KindSwitch::KindSwitch(QWidget* window, ContextMenu& menu, PanelWidgets& panel, 
         main->addAction(NombresDecimaux1);
     });
     NombresDecimaux1->setCheckable(true);
-    NombresDecimaux1->setChecked(reading_.settings().decimaux());
-    connect(NombresDecimaux1, &QAction::triggered, &reading_.settings(), &ReadingSettings::setDecimaux);
+    NombresDecimaux1->setChecked(settings_.decimaux());
+    connect(NombresDecimaux1, &QAction::triggered, &settings_, &Settings::setDecimaux);
 }
 
 void KindSwitch::follow(StepChoice& step, PracticeSession& practice)
@@ -51,8 +52,8 @@ void KindSwitch::follow(StepChoice& step, PracticeSession& practice)
     practice_ = &practice;
     // One slip onto N, left of the comma, would end a decimal series.
     practice.holdWithChoices(NombresDecimaux1);
-    connect(&reading_.settings(), &ReadingSettings::decimauxChanged, this, &KindSwitch::change);
-    if (reading_.settings().decimaux())
+    connect(&settings_, &Settings::decimauxChanged, this, &KindSwitch::change);
+    if (settings_.decimaux())
         show(true);
 }
 
@@ -69,7 +70,7 @@ void KindSwitch::show(bool on)
 {
     NombresDecimaux1->setChecked(on);
     // The new kind's step with its table, in one change of the counter.
-    reading_.change([this, on] { counter_.setTableau(compteur::Tableau(on), reading_.settings().puissancePas()); },
+    reading_.change([this, on] { counter_.setTableau(compteur::Tableau(on), settings_.puissancePas()); },
                     NumberReading::Marks::None);
     step_->showKind();
     const LabelDesc* headings = on ? kHeadingsDecimaux : kHeadings;

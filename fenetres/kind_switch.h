@@ -20,13 +20,14 @@ class PracticeSession;
 class QAction;
 class QLabel;
 class QWidget;
+class Settings;
 class StepChoice;
 
 class KindSwitch : public QObject {
 public:
     // The entry goes into `menu` where it is made among the window's parts.
-    KindSwitch(QWidget* window, ContextMenu& menu, PanelWidgets& panel, PanelLayout& layout, NumberReading& reading,
-               compteur::Counter& counter, Announcement* announcement);
+    KindSwitch(QWidget* window, ContextMenu& menu, Settings& settings, PanelWidgets& panel, PanelLayout& layout,
+               NumberReading& reading, compteur::Counter& counter, Announcement* announcement);
 
     // From here on, changes go through the routine; the kind kept from the
     // last run is shown at once.
@@ -41,6 +42,7 @@ private:
     void show(bool decimaux);
 
     QWidget* window_;
+    Settings& settings_;
     PanelWidgets& panel_;
     PanelLayout& layout_;
     NumberReading& reading_;

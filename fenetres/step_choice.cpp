@@ -9,7 +9,7 @@
 #include "grouped_by_three.h"
 #include "panel_design.h"
 #include "panel_layout.h"
-#include "reading_settings.h"
+#include "settings.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -47,7 +47,7 @@ QByteArray entryName(int puissance)
 
 } // namespace
 
-StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
+StepChoice::StepChoice(QWidget* window, ContextMenu& menu, Settings& settings,
                        const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                        PanelLayout& layout, Announcement* announcement, std::function<void(int)> take)
     : QObject(window), window_(window), settings_(settings), headings_(headings), buttons_(buttons),
@@ -67,7 +67,7 @@ StepChoice::StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& sett
         steps->addAction(larger);
         steps->addAction(smaller);
     });
-    connect(&settings_, &ReadingSettings::puissancePasChanged, this, [this, announcement](int puissance) {
+    connect(&settings_, &Settings::puissancePasChanged, this, [this, announcement](int puissance) {
         take_(puissance);
         showChoice();
         announcement->announce(QString::fromUtf8("Ajouter et retrancher %1").arg(groupedStep(puissance)));

@@ -22,7 +22,7 @@ class QMenu;
 class QPainter;
 class QPushButton;
 class QWidget;
-class ReadingSettings;
+class Settings;
 
 // The step 10 to the power `puissance`: "1 000" for 3, grouped by thousands
 // as the tooltips write numbers; "0,01" for -2.
@@ -33,7 +33,7 @@ public:
     // `headings` holds each column's heading by cell position 1 to 9,
     // index 0 unused; `take` gives the counter the step's power of ten, now
     // and at every change, which `announcement` tells.
-    StepChoice(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
+    StepChoice(QWidget* window, ContextMenu& menu, Settings& settings,
                const std::array<QLabel*, 10>& headings, std::array<QPushButton*, 2> buttons,
                PanelLayout& layout, Announcement* announcement, std::function<void(int)> take);
 
@@ -59,7 +59,7 @@ private:
     QRect markRect() const;
 
     QWidget* window_;
-    ReadingSettings& settings_;
+    Settings& settings_;
     std::array<QLabel*, 10> headings_;
     // Ajouter and Retrancher.
     std::array<QPushButton*, 2> buttons_;

@@ -3,7 +3,7 @@
 
 #include "context_menu.h"
 #include "menu_entry.h"
-#include "reading_settings.h"
+#include "settings.h"
 
 #include <QActionGroup>
 
@@ -26,7 +26,7 @@ constexpr ExerciceEntry kExercices[] = {
 
 } // namespace
 
-PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
+PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings,
                            std::function<void(Exercice)> start, std::function<void()> stop)
     : QObject(window), settings_(settings), start_(std::move(start))
 {
@@ -48,7 +48,7 @@ PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, ReadingSettings& 
         practice->addAction(ArreterExercice1);
     });
     // The ranges say what they mean for the kind of numbers shown.
-    connect(&settings_, &ReadingSettings::decimauxChanged, this, &PracticeMenu::showRanges);
+    connect(&settings_, &Settings::decimauxChanged, this, &PracticeMenu::showRanges);
     showEntries(false, false);
 }
 

@@ -15,11 +15,11 @@ class ContextMenu;
 class QAction;
 class QMenu;
 class QWidget;
-class ReadingSettings;
+class Settings;
 
 class PracticeMenu : public QObject {
 public:
-    PracticeMenu(QWidget* window, ContextMenu& menu, ReadingSettings& settings,
+    PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings,
                  std::function<void(compteur::Exercice)> start, std::function<void()> stop);
 
     // The exercise as its entry names it: "Calculer".
@@ -34,7 +34,7 @@ private:
     void addChoices(QMenu* practice);
     void showRanges();
 
-    ReadingSettings& settings_;
+    Settings& settings_;
     std::function<void(compteur::Exercice)> start_;
     // The exercises and ranges once the menu is made, and the held entries.
     std::vector<QAction*> choices_;

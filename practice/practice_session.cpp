@@ -32,12 +32,13 @@ QString text(const std::string& utf8)
 
 } // namespace
 
-PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, NumberReading& reading,
-                                 Announcement* announcement, compteur::Counter& counter,
+PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, Settings& settings,
+                                 NumberReading& reading, Announcement* announcement, compteur::Counter& counter,
                                  std::function<void()> buttonsChanged)
-    : QObject(window), layout_(layout), reading_(reading), announcement_(announcement), counter_(counter),
+    : QObject(window), layout_(layout), settings_(settings), reading_(reading), announcement_(announcement),
+      counter_(counter),
       buttonsChanged_(std::move(buttonsChanged)), window_(window),
-      menu_(new PracticeMenu(window, menu, reading.settings(), [this](Exercice e) { start(e); }, [this] { stop(); })),
+      menu_(new PracticeMenu(window, menu, settings, [this](Exercice e) { start(e); }, [this] { stop(); })),
       correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
@@ -47,8 +48,8 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
     effacer->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)});
     connect(effacer, &QAction::triggered, this, &PracticeSession::takeBack);
     // A question asked in words follows the class's spelling and region.
-    connect(&reading_.settings(), &ReadingSettings::orthographeChanged, this, &PracticeSession::showBand);
-    connect(&reading_.settings(), &ReadingSettings::regionChanged, this, &PracticeSession::showBand);
+    connect(&settings_, &Settings::orthographeChanged, this, &PracticeSession::showBand);
+    connect(&settings_, &Settings::regionChanged, this, &PracticeSession::showBand);
 }
 
 PracticeSession::~PracticeSession() = default;
@@ -91,7 +92,7 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     const std::uint64_t seed = seed_ ? std::exchange(seed_, 0)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     std::vector<compteur::Question> questions =
-        compteur::serie(exercice, reading_.settings().jusqua(), seed, counter_.decimaux());
+        compteur::serie(exercice, settings_.jusqua(), seed, counter_.decimaux());
     // Practising from here: the other bands and the cells tell nothing, and
     // a wrong answer's marks stay until the next question.
     reading_.setPractising(true);
@@ -106,7 +107,7 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     layout_.showBand(band_, true);
     if (recorder_) {
         recorder_->begin(eleve_, PracticeMenu::caption(exercice),
-                         text(compteur::plusGrandNombre(reading_.settings().jusqua(), counter_.decimaux())));
+                         text(compteur::plusGrandNombre(settings_.jusqua(), counter_.decimaux())));
         if (const QString warning = recorder_->takeWarning(); !warning.isEmpty())
             tell_(warning);
     }
@@ -151,7 +152,7 @@ void PracticeSession::takeBack()
 
 void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
 {
-    const ReadingSettings& s = reading_.settings();
+    const Settings& s = settings_;
     switch (event) {
     case Entrainement::Evenement::Question: {
         if (recorder_)
@@ -188,7 +189,7 @@ void PracticeSession::judged(QStringList& heard)
 {
     const compteur::Question& q = serie_->question();
     const bool right = serie_->derniereJuste();
-    const ReadingSettings& s = reading_.settings();
+    const Settings& s = settings_;
     QString told = text(compteur::verdict(right, q));
     std::string spoken = compteur::verdictParle(right, q);
     if (recorder_) {
@@ -318,7 +319,7 @@ void PracticeSession::showBand()
         band_->showScore(text(serie_->bilan()), text(serie_->suite()));
         return;
     }
-    const ReadingSettings& s = reading_.settings();
+    const Settings& s = settings_;
     QString header = text(serie_->entete());
     if (!eleve_.isEmpty())
         header = eleve_ + QString::fromUtf8(" — ") + header;
@@ -340,6 +341,6 @@ void PracticeSession::showEntries()
 
 void PracticeSession::say(const std::string& utf8)
 {
-    if (reading_.settings().lireQuestions())
+    if (settings_.lireQuestions())
         reading_.sayAnnounced(text(utf8));
 }

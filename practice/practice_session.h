@@ -29,6 +29,7 @@ class QAction;
 class QTimer;
 class ResultsRecorder;
 class ResultsStore;
+class Settings;
 class QWidget;
 
 class PracticeSession : public QObject {
@@ -36,7 +37,7 @@ class PracticeSession : public QObject {
 
 public:
     // `buttonsChanged` is called when imposed() may give other flags.
-    PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, NumberReading& reading,
+    PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout& layout, Settings& settings, NumberReading& reading,
                     Announcement* announcement, compteur::Counter& counter, std::function<void()> buttonsChanged);
     ~PracticeSession() override;
 
@@ -85,6 +86,7 @@ private:
     void say(const std::string& utf8);
 
     PanelLayout& layout_;
+    Settings& settings_;
     NumberReading& reading_;
     Announcement* announcement_;
     compteur::Counter& counter_;

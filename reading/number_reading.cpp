@@ -13,9 +13,9 @@
 #include <QActionGroup>
 #include <QLabel>
 
-NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, const compteur::Counter& counter,
-                             const std::array<QLabel*, 10>& cells)
-    : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(new ReadingSettings(this)), cells_(cells),
+NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, Settings& settings,
+                             const compteur::Counter& counter, const std::array<QLabel*, 10>& cells)
+    : QObject(window), window_(window), layout_(layout), counter_(counter), settings_(&settings), cells_(cells),
       words_(new WordsBand(window)), marks_(new StepMarks(window, cells)),
       descriptions_(new CellDescriptions(window, cells)), screenReader_(makeSystemScreenReader())
 {
@@ -23,8 +23,8 @@ NumberReading::NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& la
     addEntries(menu);
     showChoices();
     showBands();
-    connect(settings_, &ReadingSettings::lettresChanged, this, &NumberReading::showBands);
-    connect(settings_, &ReadingSettings::decompositionChanged, this, &NumberReading::showBands);
+    connect(settings_, &Settings::lettresChanged, this, &NumberReading::showBands);
+    connect(settings_, &Settings::decompositionChanged, this, &NumberReading::showBands);
     descriptions_->describe(-1, 1);
     // Reading at each step: the engine starts now, in the background, and
     // not when the menu is first opened. Queued, so that a voice set just
@@ -46,25 +46,25 @@ void NumberReading::addEntries(ContextMenu& menu)
 
     // The entries set the choices; the choices, however set, show in the
     // entries and in the words.
-    connect(Lettres1, &QAction::triggered, settings_, &ReadingSettings::setLettres);
-    connect(settings_, &ReadingSettings::lireQuestionsChanged, this, &NumberReading::showChoices);
-    connect(Decomposition1, &QAction::triggered, settings_, &ReadingSettings::setDecomposition);
+    connect(Lettres1, &QAction::triggered, settings_, &Settings::setLettres);
+    connect(settings_, &Settings::lireQuestionsChanged, this, &NumberReading::showChoices);
+    connect(Decomposition1, &QAction::triggered, settings_, &Settings::setDecomposition);
     const auto showAgain = [this] {
         showChoices();
         refreshBands();
     };
-    connect(settings_, &ReadingSettings::decompositionChanged, this, showAgain);
-    connect(settings_, &ReadingSettings::formeDecompositionChanged, this, showAgain);
-    connect(settings_, &ReadingSettings::lettresChanged, this, showAgain);
-    connect(settings_, &ReadingSettings::orthographeChanged, this, showAgain);
-    connect(settings_, &ReadingSettings::lectureDecimaleChanged, this, showAgain);
-    connect(settings_, &ReadingSettings::decimauxChanged, this, &NumberReading::showChoices);
-    connect(settings_, &ReadingSettings::regionChanged, this, [this] {
+    connect(settings_, &Settings::decompositionChanged, this, showAgain);
+    connect(settings_, &Settings::formeDecompositionChanged, this, showAgain);
+    connect(settings_, &Settings::lettresChanged, this, showAgain);
+    connect(settings_, &Settings::orthographeChanged, this, showAgain);
+    connect(settings_, &Settings::lectureDecimaleChanged, this, showAgain);
+    connect(settings_, &Settings::decimauxChanged, this, &NumberReading::showChoices);
+    connect(settings_, &Settings::regionChanged, this, [this] {
         showChoices();
         refreshBands();
         refreshVoiceEntries();
     });
-    connect(settings_, &ReadingSettings::voixAutoChanged, this, [this](bool on) {
+    connect(settings_, &Settings::voixAutoChanged, this, [this](bool on) {
         showChoices();
         if (on)
             voice().probe();
@@ -127,8 +127,8 @@ void NumberReading::fillMenu(QMenu* menu)
     menu->addAction(Voix1);
     VoixAuto1 = checkable(menu, "VoixAuto1", "Lire à chaque pas");
     LireQuestions1 = checkable(menu, "LireQuestions1", "Lire les questions");
-    connect(VoixAuto1, &QAction::triggered, settings_, &ReadingSettings::setVoixAuto);
-    connect(LireQuestions1, &QAction::triggered, settings_, &ReadingSettings::setLireQuestions);
+    connect(VoixAuto1, &QAction::triggered, settings_, &Settings::setVoixAuto);
+    connect(LireQuestions1, &QAction::triggered, settings_, &Settings::setLireQuestions);
     // A disabled entry says why in its tooltip.
     menu->setToolTipsVisible(true);
     // The speech engine is asked about only when the menu opens.

@@ -4,7 +4,7 @@
 // bands, the voice, the cells' descriptions and the marks of each step.
 #pragma once
 
-#include "reading_settings.h"
+#include "settings.h"
 #include "voice.h"
 
 #include "compteur/counter.h"
@@ -42,13 +42,12 @@ public:
 
     // `cells` by position 1 to 9, index 0 unused, those of `counter`. The
     // words band is a band of `layout`, the entries go into `menu`, and the
-    // choices are those saved at the last run. Nothing is emitted while it
-    // is made.
-    NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, const compteur::Counter& counter,
-                  const std::array<QLabel*, 10>& cells);
+    // choices are the class's `settings`. Nothing is emitted while it is
+    // made.
+    NumberReading(QWidget* window, ContextMenu& menu, PanelLayout& layout, Settings& settings,
+                  const compteur::Counter& counter, const std::array<QLabel*, 10>& cells);
     ~NumberReading() override;
 
-    ReadingSettings& settings() { return *settings_; }
     void setVoice(std::unique_ptr<Voice> voice);
     // What keeps the program's own voice quiet, in place of the desktop's.
     void setScreenReader(std::unique_ptr<ScreenReader> reader);
@@ -96,7 +95,7 @@ private:
     QWidget* window_;
     PanelLayout& layout_;
     const compteur::Counter& counter_;
-    ReadingSettings* settings_;
+    Settings* settings_;
     std::array<QLabel*, 10> cells_;
     WordsBand* words_;
     // Made the first time it is shown.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading choices: each change said once, nothing said for no change,
 // and every choice found again by the next run.
-#include "reading_settings.h"
+#include "settings.h"
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class ReadingSettingsTest : public QObject {
+class SettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +24,7 @@ private:
     QTemporaryDir folder_;
 };
 
-void ReadingSettingsTest::initTestCase()
+void SettingsTest::initTestCase()
 {
     QCoreApplication::setOrganizationName("Numerilo");
     QCoreApplication::setApplicationName("Numerilo");
@@ -33,9 +33,9 @@ void ReadingSettingsTest::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
 }
 
-void ReadingSettingsTest::startsFromTheDefaults()
+void SettingsTest::startsFromTheDefaults()
 {
-    const ReadingSettings settings;
+    const Settings settings;
     QVERIFY(!settings.lettres());
     QCOMPARE(settings.orthographe(), compteur::Orthographe::Rectifiee);
     QCOMPARE(settings.region(), compteur::Region::France);
@@ -46,13 +46,13 @@ void ReadingSettingsTest::startsFromTheDefaults()
     QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::France));
 }
 
-void ReadingSettingsTest::eachChangeIsSaidOnce()
+void SettingsTest::eachChangeIsSaidOnce()
 {
-    ReadingSettings settings;
-    QSignalSpy lettres(&settings, &ReadingSettings::lettresChanged);
-    QSignalSpy region(&settings, &ReadingSettings::regionChanged);
-    QSignalSpy orthographe(&settings, &ReadingSettings::orthographeChanged);
-    QSignalSpy forme(&settings, &ReadingSettings::formeDecompositionChanged);
+    Settings settings;
+    QSignalSpy lettres(&settings, &Settings::lettresChanged);
+    QSignalSpy region(&settings, &Settings::regionChanged);
+    QSignalSpy orthographe(&settings, &Settings::orthographeChanged);
+    QSignalSpy forme(&settings, &Settings::formeDecompositionChanged);
     settings.setFormeDecomposition(compteur::FormeDecomposition::Additive);
     settings.setFormeDecomposition(compteur::FormeDecomposition::Unites);
     settings.setLettres(true);
@@ -69,10 +69,10 @@ void ReadingSettingsTest::eachChangeIsSaidOnce()
     QCOMPARE(settings.locale(), QLocale(QLocale::French, QLocale::Belgium));
 }
 
-void ReadingSettingsTest::choicesAreFoundAgain()
+void SettingsTest::choicesAreFoundAgain()
 {
     {
-        ReadingSettings settings;
+        Settings settings;
         settings.setLettres(true);
         settings.setOrthographe(compteur::Orthographe::Traditionnelle);
         settings.setRegion(compteur::Region::Suisse);
@@ -83,7 +83,7 @@ void ReadingSettingsTest::choicesAreFoundAgain()
         // Not a range: refused.
         settings.setJusqua(1000);
     }
-    const ReadingSettings next;
+    const Settings next;
     QVERIFY(next.lettres());
     QCOMPARE(next.orthographe(), compteur::Orthographe::Traditionnelle);
     QCOMPARE(next.region(), compteur::Region::Suisse);
@@ -95,14 +95,14 @@ void ReadingSettingsTest::choicesAreFoundAgain()
 
 // A change of the kind of numbers is told once, the step already the new
 // kind's: no step of the other kind is ever told in between.
-void ReadingSettingsTest::kindOfNumbersCarriesItsStep()
+void SettingsTest::kindOfNumbersCarriesItsStep()
 {
-    ReadingSettings settings;
+    Settings settings;
     settings.setPuissancePas(6);
-    QSignalSpy pas(&settings, &ReadingSettings::puissancePasChanged);
-    QSignalSpy decimaux(&settings, &ReadingSettings::decimauxChanged);
+    QSignalSpy pas(&settings, &Settings::puissancePasChanged);
+    QSignalSpy decimaux(&settings, &Settings::decimauxChanged);
     int stepWhenTold = 99;
-    connect(&settings, &ReadingSettings::decimauxChanged, this, [&] { stepWhenTold = settings.puissancePas(); });
+    connect(&settings, &Settings::decimauxChanged, this, [&] { stepWhenTold = settings.puissancePas(); });
     settings.setDecimaux(true);
     QCOMPARE(decimaux.count(), 1);
     QCOMPARE(pas.count(), 0);
@@ -114,15 +114,15 @@ void ReadingSettingsTest::kindOfNumbersCarriesItsStep()
     settings.setPuissancePas(2);
     settings.setDecimaux(true);
     QCOMPARE(settings.puissancePas(), 2);
-    QCOMPARE(ReadingSettings().puissancePas(), 2);
+    QCOMPARE(Settings().puissancePas(), 2);
 }
 
 // Earlier versions kept the step's column, 1 for the units: 1 000 was 4.
-void ReadingSettingsTest::stepOfAnEarlierVersionIsKept()
+void SettingsTest::stepOfAnEarlierVersionIsKept()
 {
     QSettings().setValue("colonnePas", 4);
-    QCOMPARE(ReadingSettings().puissancePas(), 3);
+    QCOMPARE(Settings().puissancePas(), 3);
 }
 
-QTEST_GUILESS_MAIN(ReadingSettingsTest)
-#include "reading_settings_test.moc"
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "settings_test.moc"

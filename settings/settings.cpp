@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reading_settings.h"
+#include "settings.h"
 
 #include <QSettings>
 
@@ -23,7 +23,7 @@ bool isRange(std::int64_t largest)
 
 } // namespace
 
-ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
+Settings::Settings(QObject* parent) : QObject(parent)
 {
     const QSettings settings;
     decimaux_ = settings.value("decimaux", false).toBool();
@@ -57,12 +57,12 @@ ReadingSettings::ReadingSettings(QObject* parent) : QObject(parent)
         jusqua_ = jusqua;
 }
 
-QLocale ReadingSettings::locale() const
+QLocale Settings::locale() const
 {
     return {QLocale::French, entry(region_).territory};
 }
 
-void ReadingSettings::save() const
+void Settings::save() const
 {
     QSettings settings;
     settings.setValue("decimaux", decimaux_);
@@ -86,7 +86,7 @@ void ReadingSettings::save() const
 }
 
 template <typename T>
-void ReadingSettings::update(T& member, T value, void (ReadingSettings::*changed)(T))
+void Settings::update(T& member, T value, void (Settings::*changed)(T))
 {
     const bool differs = member != value;
     member = value;
@@ -95,7 +95,7 @@ void ReadingSettings::update(T& member, T value, void (ReadingSettings::*changed
         emit(this->*changed)(value);
 }
 
-void ReadingSettings::setDecimaux(bool on)
+void Settings::setDecimaux(bool on)
 {
     if (on == decimaux_)
         return;
@@ -108,54 +108,54 @@ void ReadingSettings::setDecimaux(bool on)
     emit decimauxChanged(on);
 }
 
-void ReadingSettings::setLectureDecimale(compteur::LectureDecimale lecture)
+void Settings::setLectureDecimale(compteur::LectureDecimale lecture)
 {
-    update(lecture_, lecture, &ReadingSettings::lectureDecimaleChanged);
+    update(lecture_, lecture, &Settings::lectureDecimaleChanged);
 }
 
-void ReadingSettings::setLettres(bool on)
+void Settings::setLettres(bool on)
 {
-    update(lettres_, on, &ReadingSettings::lettresChanged);
+    update(lettres_, on, &Settings::lettresChanged);
 }
 
-void ReadingSettings::setOrthographe(compteur::Orthographe orthographe)
+void Settings::setOrthographe(compteur::Orthographe orthographe)
 {
-    update(orthographe_, orthographe, &ReadingSettings::orthographeChanged);
+    update(orthographe_, orthographe, &Settings::orthographeChanged);
 }
 
-void ReadingSettings::setRegion(compteur::Region region)
+void Settings::setRegion(compteur::Region region)
 {
-    update(region_, region, &ReadingSettings::regionChanged);
+    update(region_, region, &Settings::regionChanged);
 }
 
-void ReadingSettings::setVoixAuto(bool on)
+void Settings::setVoixAuto(bool on)
 {
-    update(voixAuto_, on, &ReadingSettings::voixAutoChanged);
+    update(voixAuto_, on, &Settings::voixAutoChanged);
 }
 
-void ReadingSettings::setLireQuestions(bool on)
+void Settings::setLireQuestions(bool on)
 {
-    update(lireQuestions_, on, &ReadingSettings::lireQuestionsChanged);
+    update(lireQuestions_, on, &Settings::lireQuestionsChanged);
 }
 
-void ReadingSettings::setDecomposition(bool on)
+void Settings::setDecomposition(bool on)
 {
-    update(decomposition_, on, &ReadingSettings::decompositionChanged);
+    update(decomposition_, on, &Settings::decompositionChanged);
 }
 
-void ReadingSettings::setFormeDecomposition(compteur::FormeDecomposition forme)
+void Settings::setFormeDecomposition(compteur::FormeDecomposition forme)
 {
-    update(forme_, forme, &ReadingSettings::formeDecompositionChanged);
+    update(forme_, forme, &Settings::formeDecompositionChanged);
 }
 
-void ReadingSettings::setPuissancePas(int puissance)
+void Settings::setPuissancePas(int puissance)
 {
     update(puissancePas_, std::clamp(puissance, tableau().plusPetitePuissance(), tableau().plusGrandePuissance()),
-           &ReadingSettings::puissancePasChanged);
+           &Settings::puissancePasChanged);
 }
 
-void ReadingSettings::setJusqua(std::int64_t largest)
+void Settings::setJusqua(std::int64_t largest)
 {
     if (isRange(largest))
-        update(jusqua_, largest, &ReadingSettings::jusquaChanged);
+        update(jusqua_, largest, &Settings::jusquaChanged);
 }

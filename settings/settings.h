@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class's choices for reading the number, for the step of Ajouter and
-// Retrancher and for the range of the practice questions, kept between runs.
+// The class's choices, kept between runs: how the number is read, the kind
+// of numbers, the step of Ajouter and Retrancher, the practice questions'
+// range. One object, owned by the main window and handed to each part; each
+// choice is stored once, read and written through QSettings here alone, and
+// told by a signal of its own when it changes.
 #pragma once
 
 #include "compteur/decomposition.h"
@@ -58,11 +61,11 @@ inline constexpr std::array<std::int64_t, 3> kJusqua = {999, 999'999, 999'999'99
 
 // Reads the saved choices when made; each setter saves its choice and, when
 // it changes, says so.
-class ReadingSettings : public QObject {
+class Settings : public QObject {
     Q_OBJECT
 
 public:
-    explicit ReadingSettings(QObject* parent = nullptr);
+    explicit Settings(QObject* parent = nullptr);
 
     // Decimal numbers in the cells instead of whole ones.
     bool decimaux() const { return decimaux_; }
@@ -119,7 +122,7 @@ private:
     void save() const;
     // Sets `member` and saves; emits `changed` when the value is new.
     template <typename T>
-    void update(T& member, T value, void (ReadingSettings::*changed)(T));
+    void update(T& member, T value, void (Settings::*changed)(T));
 
     bool decimaux_ = false;
     compteur::LectureDecimale lecture_ = compteur::LectureDecimale::Unites;
