@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "consigne_band.h"
 
-#include "application.h"
 #include "band_fit.h"
 #include "grouped_by_three.h"
 #include "panel_design.h"
@@ -14,13 +13,7 @@ const QColor kQuiet(192, 192, 192);
 
 } // namespace
 
-ConsigneBand::ConsigneBand(QWidget* window) : QLabel(window)
-{
-    setObjectName("consigne");
-    setWordWrap(true);
-    setTextFormat(Qt::RichText);
-    setFont(designFont(kSansSerif, kPixels, true));
-}
+ConsigneBand::ConsigneBand(QWidget* window) : Band(window, "consigne", kPixels, Lines::Wrapped) {}
 
 void ConsigneBand::showQuestion(const QString& header, const QString& question, const QString& answer,
                                 const QString& next)
@@ -42,27 +35,19 @@ void ConsigneBand::showScore(const QString& score, const QString& next)
     showLines();
 }
 
-void ConsigneBand::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    fit();
-}
-
-// The panel sets the font for its scale; the lines then take the largest
-// size, down to the least, at which they fit the band.
 void ConsigneBand::showLines()
 {
     if (!notice_.isEmpty())
         lines_.push_back({notice_, design::kNeutral, 0.8, false});
-    // A screen reader reads the band whole.
     QStringList all;
     for (const Line& l : lines_)
         all << l.text;
-    setAccessibleName(spoken(all.join(QLatin1Char('\n'))));
-    fit();
+    show(spoken(all.join(QLatin1Char('\n'))));
 }
 
-void ConsigneBand::fit()
+// The panel sets the font for its scale; the lines then take the largest
+// size, down to the least, at which they fit the band.
+void ConsigneBand::layOut()
 {
     setAlignment(score_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     const double scale = double(height()) / (kHeight - 2);

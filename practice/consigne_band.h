@@ -5,9 +5,11 @@
 // the font shrinking to fit the band.
 #pragma once
 
-#include <QLabel>
+#include "band.h"
 
-class ConsigneBand : public QLabel {
+#include <vector>
+
+class ConsigneBand : public Band {
 public:
     // How much taller the panel's design is while the band is shown.
     static constexpr int kHeight = 96;
@@ -27,9 +29,6 @@ public:
     // answers not yet written.
     void setNotice(const QString& notice) { notice_ = notice; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     struct Line {
         QString text;
@@ -40,7 +39,8 @@ private:
     };
     // Names the band with its lines and fits them.
     void showLines();
-    void fit();
+    // The lines at the largest size, down to the least, at which they fit.
+    void layOut() override;
 
     std::vector<Line> lines_;
     QString notice_;

@@ -1,49 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decomposition_band.h"
 
-#include "application.h"
 #include "band_fit.h"
 #include "band_markup.h"
 #include "grouped_by_three.h"
 #include "panel_design.h"
 
-DecompositionBand::DecompositionBand(QWidget* window) : QLabel(window)
-{
-    setObjectName("decomposition");
-    // Lines break where layoutTerms() puts them, before a " + " only.
-    setWordWrap(false);
-    setTextFormat(Qt::RichText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFont(designFont(kSansSerif, kPixels, true));
-}
+// Lines break where layOut() puts them, before a " + " only.
+DecompositionBand::DecompositionBand(QWidget* window) : Band(window, "decomposition", kPixels, Lines::Placed) {}
 
 void DecompositionBand::setNumber(std::int64_t n, compteur::FormeDecomposition forme)
 {
     decimaux_ = false;
     terms_ = n >= 0 ? compteur::decomposition(n, forme) : std::vector<compteur::Terme>();
-    // A screen reader reads it whole, not line by line.
-    setAccessibleName(n >= 0 ? spoken(QString::fromStdString(compteur::decompositionEnTexte(n, forme))) : QString());
-    layoutTerms();
+    show(n >= 0 ? spoken(QString::fromStdString(compteur::decompositionEnTexte(n, forme))) : QString());
 }
 
 void DecompositionBand::setDecimal(const compteur::NombreDecimal* n, compteur::FormeDecomposition forme)
 {
     decimaux_ = true;
     terms_ = n ? compteur::decomposition(*n, forme) : std::vector<compteur::Terme>();
-    setAccessibleName(n ? spoken(QString::fromStdString(compteur::decompositionEnTexte(*n, forme))) : QString());
-    layoutTerms();
-}
-
-void DecompositionBand::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    layoutTerms();
+    show(n ? spoken(QString::fromStdString(compteur::decompositionEnTexte(*n, forme))) : QString());
 }
 
 // As many terms on a line as fit, the next line starting with "+ "; the font
 // shrinks, down to the least size, until every line fits the band's width
 // and the lines its height.
-void DecompositionBand::layoutTerms()
+void DecompositionBand::layOut()
 {
     if (terms_.empty()) {
         clear();

@@ -6,12 +6,12 @@
 
 #include "compteur/decomposition.h"
 
-#include <QLabel>
+#include "band.h"
 
 #include <cstdint>
 #include <vector>
 
-class DecompositionBand : public QLabel {
+class DecompositionBand : public Band {
 public:
     // How much taller the panel's design is while the band is shown: room
     // for four lines at the least size, which the longest decomposition
@@ -29,11 +29,9 @@ public:
     // none for nullptr.
     void setDecimal(const compteur::NombreDecimal* n, compteur::FormeDecomposition forme);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void layoutTerms();
+    // As many terms on a line as fit, the next line starting with "+ ".
+    void layOut() override;
 
     std::vector<compteur::Terme> terms_;
     bool decimaux_ = false;

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words_band.h"
 
-#include "application.h"
 #include "band_fit.h"
 #include "band_markup.h"
 #include "panel_design.h"
 
-WordsBand::WordsBand(QWidget* window) : QLabel(window)
-{
-    setObjectName("nombreEnLettres");
-    // Lines break where layoutWords() puts them, between two classes only.
-    setWordWrap(false);
-    setTextFormat(Qt::RichText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFont(designFont(kSansSerif, kPixels, true));
-}
+// Lines break where layOut() puts them, between two classes only.
+WordsBand::WordsBand(QWidget* window) : Band(window, "nombreEnLettres", kPixels, Lines::Placed) {}
 
 void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region)
 {
@@ -24,27 +16,18 @@ void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, com
         for (std::size_t c = 0; c < parts.size(); ++c)
             parts_[c] = QString::fromStdString(parts[c]);
     }
-    // A screen reader reads the words whole, not line by line.
-    setAccessibleName(parts_[0] + parts_[1] + parts_[2]);
-    layoutWords();
+    show(parts_[0] + parts_[1] + parts_[2]);
 }
 
 void WordsBand::setWords(const QString& words)
 {
     parts_ = {QString(), QString(), words};
-    setAccessibleName(words);
-    layoutWords();
-}
-
-void WordsBand::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    layoutWords();
+    show(words);
 }
 
 // On one line when they fit, else each class on a line of its own, the font
 // shrinking before one class's words would run past the band.
-void WordsBand::layoutWords()
+void WordsBand::layOut()
 {
     if ((parts_[0] + parts_[1] + parts_[2]).isEmpty()) {
         clear();

@@ -5,12 +5,12 @@
 
 #include "compteur/lettres.h"
 
-#include <QLabel>
+#include "band.h"
 
 #include <array>
 #include <cstdint>
 
-class WordsBand : public QLabel {
+class WordsBand : public Band {
 public:
     // How much taller the panel's design is while the words are shown.
     static constexpr int kHeight = 64;
@@ -26,11 +26,9 @@ public:
     // A decimal number's words, in one colour; empty for none.
     void setWords(const QString& words);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void layoutWords();
+    // On one line when they fit, else each class on a line of its own.
+    void layOut() override;
 
     // The words of each class, millions first.
     std::array<QString, 3> parts_;
