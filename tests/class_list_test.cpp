@@ -308,7 +308,9 @@ void ClassListTest::commandLine()
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase("autreProgramme");
     }
-    const QString output = QString::fromUtf8(numerilo.readAllStandardOutput() + numerilo.readAllStandardError());
+    // Windows writes a text stream's line ends as CR LF.
+    const QString output =
+        QString::fromUtf8(numerilo.readAllStandardOutput() + numerilo.readAllStandardError()).remove(QLatin1Char('\r'));
     QCOMPARE(numerilo.exitCode(), status);
     for (const QString& text : said)
         QVERIFY2(output.contains(french(text)), qPrintable(output));
