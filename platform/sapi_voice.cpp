@@ -11,8 +11,8 @@
 
 #include <cwchar>
 
-static_assert(SPF_ASYNC == sapi::Async && SPF_PURGEBEFORESPEAK == sapi::PurgeBeforeSpeak
-              && SPF_IS_NOT_XML == sapi::IsNotXml);
+static_assert(int(SPF_ASYNC) == int(sapi::Async) && int(SPF_PURGEBEFORESPEAK) == int(sapi::PurgeBeforeSpeak)
+              && int(SPF_IS_NOT_XML) == int(sapi::IsNotXml));
 static_assert(REGDB_E_CLASSNOTREG == sapi::kClassNotRegistered);
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 

@@ -248,7 +248,10 @@ TEST(Serie, TheSameSeedMakesTheSameSeries)
 // cover: what the question hands over, the number as written and the reading.
 std::string motsTemoins(const NombreDecimal& n, LectureDecimale lecture, Orthographe, Region)
 {
-    return "[" + ecritureDecimale(n) + (lecture == LectureDecimale::Virgule ? " virgule]" : " unités]");
+    // Appended in place: GCC 12 for MinGW warns of an overlap in a literal plus a string.
+    std::string temoin = "[";
+    temoin.append(ecritureDecimale(n)).append(lecture == LectureDecimale::Virgule ? " virgule]" : " unités]");
+    return temoin;
 }
 
 Question decimale(Exercice exercice, std::int64_t nombre, std::int64_t pas, int colonne, bool chiffreDes,
