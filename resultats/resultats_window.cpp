@@ -191,7 +191,7 @@ void FormResultats::showAnswers()
     if (serie.isValid()) {
         for (const ResultsStore::Reponse& r : store_.reponses(serie.toLongLong())) {
             addRow(answers_, {cell(r.question), numberCell(r.donnee), numberCell(r.bonne),
-                              cell(r.juste ? QStringLiteral("oui") : QString::fromUtf8("non ✗")),
+                              cell(r.juste ? QStringLiteral("oui") : QString::fromUtf8("non\u00a0✗")),
                               secondsCell(r.secondes)});
             // A wrong answer stands out, in words too for a screen reader.
             if (!r.juste) {

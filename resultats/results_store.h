@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,11 @@ public:
     virtual ~ResultsStore() = default;
 
     // resultats.sqlite in QStandardPaths::AppDataLocation.
-    static QString defaultPath();
+    static QString defaultPath()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        return folder.isEmpty() ? QString() : folder + QStringLiteral("/resultats.sqlite");
+    }
     virtual QString path() const = 0;
     // Opens the file for reading and writing, or for reading alone where it
     // or its folder is read-only: creates or migrates its schema, and copies

@@ -117,12 +117,6 @@ SqliteResultsStore::~SqliteResultsStore()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-QString ResultsStore::defaultPath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/resultats.sqlite");
-}
-
 bool SqliteResultsStore::open()
 {
     if (open_)

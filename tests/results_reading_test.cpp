@@ -236,7 +236,9 @@ void ResultsReadingTest::exportSaysWhatItDid()
     onModal<QFileDialog>([&](QFileDialog* dialog) {
         opened = dialog->directory().absolutePath();
         onModal<QMessageBox>([&said](QMessageBox* box) { said = box->text(); });
-        dialog->selectFile(file);
+        // Its folder, then its name, as a person picks a file elsewhere.
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+        dialog->selectFile(QFileInfo(file).fileName());
         static_cast<QDialog*>(dialog)->accept();
     });
     FormResultats window(*store_, 1.0, nullptr);

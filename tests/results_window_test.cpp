@@ -249,7 +249,7 @@ void ResultsWindowTest::resultsWindowReadsAndSorts()
         series->selectRow(0);
         auto* answers = w->findChild<QTableWidget*>("tableauReponses");
         QCOMPARE(answers->rowCount(), 2);
-        QCOMPARE(answers->item(1, 3)->text(), QString::fromUtf8("non ✗"));
+        QCOMPARE(answers->item(1, 3)->text(), QString::fromUtf8("non\u00a0✗"));
         QCOMPARE(answers->item(1, 4)->text(), QString("7,3"));
         QVERIFY(answers->item(1, 1)->foreground().color() != answers->item(0, 1)->foreground().color());
         checked = true;

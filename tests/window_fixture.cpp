@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "application.h"
+#include "results_store.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -53,8 +54,11 @@ void WindowFixture::initTestCase()
 
 void WindowFixture::init()
 {
-    // Each test starts from the default choices.
+    // Each test starts from the default choices and no results, as on a new
+    // computer: under Wine every test has the same user's data folder.
     QSettings().clear();
+    QFile::remove(ResultsStore::defaultPath());
+    QFile::remove(ResultsStore::defaultPath() + QStringLiteral("-journal"));
     makeWindow(false);
     popups.clear();
     said.clear();
