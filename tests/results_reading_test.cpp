@@ -7,6 +7,7 @@
 #include "results_window_support.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,6 +40,8 @@ private:
 
 void ResultsReadingTest::init()
 {
+    // Qt's own file dialog, which a test can fill in; Windows' cannot be.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     store_.reset();
     folder_ = std::make_unique<QTemporaryDir>();
     store_ = std::make_unique<SqliteResultsStore>(folder_->filePath("resultats.sqlite"));
@@ -236,9 +239,11 @@ void ResultsReadingTest::exportSaysWhatItDid()
     onModal<QFileDialog>([&](QFileDialog* dialog) {
         opened = dialog->directory().absolutePath();
         onModal<QMessageBox>([&said](QMessageBox* box) { said = box->text(); });
-        // Its folder, then its name, as a person picks a file elsewhere.
-        dialog->setDirectory(QFileInfo(file).absolutePath());
-        dialog->selectFile(QFileInfo(file).fileName());
+        // The whole path written over the name shown, as a person picks a
+        // file elsewhere.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(QDir::toNativeSeparators(file));
         static_cast<QDialog*>(dialog)->accept();
     });
     FormResultats window(*store_, 1.0, nullptr);
