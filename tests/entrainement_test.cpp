@@ -21,6 +21,7 @@ std::vector<Question> deuxQuestions(Exercice exercice)
     switch (exercice) {
     case Exercice::Ecrire: return {{exercice, 7080, 0, 0, true, 7080}, {exercice, 99, 0, 0, true, 99}};
     case Exercice::Calculer: return {{exercice, 40005, -10, 0, true, 39995}, {exercice, 1999, 1, 0, true, 2000}};
+    case Exercice::Lettres: return {{exercice, 80, 0, 0, true, 80}, {exercice, 2'080'000, 0, 0, true, 2'080'000}};
     case Exercice::Chiffre: break;
     }
     return {{exercice, 47489, 0, 3, false, 474}, {exercice, 405, 0, 2, true, 0}};
@@ -123,6 +124,9 @@ std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
                 {exercice, 5, 0, 0, true, 5, kDecimal}};
     case Exercice::Calculer:
         return {{exercice, 3990, 10, 0, true, 4000, kDecimal}, {exercice, 5000, -1, 0, true, 4999, kDecimal}};
+    case Exercice::Lettres:
+        return {{exercice, 45230, 0, 0, true, 45230, kDecimal, LectureDecimale::Virgule},
+                {exercice, 80500, 0, 0, true, 80500, kDecimal}};
     case Exercice::Chiffre: break;
     }
     return {{exercice, 45230, 0, 3, false, 452, kDecimal}, {exercice, 7050, 0, 3, true, 0, kDecimal}};
