@@ -301,6 +301,37 @@ TEST(Entrainement, WorksThroughDecimalSeries)
 
 // While a question waits, the digits are on and counting is off; the
 // answer field has its own Valider; after the series the counter's own.
+// Words typed: judged in either spelling against the number fixed in the
+// cells, which the counter's keys leave alone; decimal ones in the
+// question's reading.
+TEST(Entrainement, JudgesTheWordsTyped)
+{
+    for (const bool decimaux : {false, true}) {
+        MemoryCounter compteur;
+        compteur.setTableau(Tableau(decimaux), 0);
+        Entrainement serie(compteur, decimaux ? deuxQuestionsDecimales(Exercice::Lettres) : deuxQuestions(Exercice::Lettres));
+        EXPECT_EQ(compteur.valeur(), serie.question().nombre);
+        EXPECT_EQ(serie.etatImpose(Button::cinq), false);
+        EXPECT_EQ(serie.etatImpose(Button::Raz), false);
+        EXPECT_EQ(serie.etatImpose(Button::Valider), true);
+        EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
+        EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Rien);
+        EXPECT_EQ(compteur.valeur(), serie.question().nombre);
+        const char* faux = decimaux ? "quarante-cinq unités et vingt-trois centièmes" : "quatre-vingt";
+        EXPECT_EQ(serie.repondre(faux, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Verdict);
+        EXPECT_FALSE(serie.derniereJuste());
+        EXPECT_EQ(serie.saisie(), faux);
+        EXPECT_EQ(serie.jugement().reponse, decimaux ? "quarante-cinq virgule vingt-trois" : "quatre-vingts");
+        EXPECT_EQ(serie.repondre("quatre-vingts", Orthographe::Traditionnelle, Region::France),
+                  Entrainement::Evenement::Rien);
+        EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Question);
+        const char* juste = decimaux ? "Quatre-vingts unités et cinq dixièmes." : "deux millions quatre-vingt-mille";
+        EXPECT_EQ(serie.repondre(juste, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Score);
+        EXPECT_TRUE(serie.derniereJuste()) << juste;
+        EXPECT_EQ(serie.bonnes(), 1);
+    }
+}
+
 TEST(Entrainement, HoldsTheButtonsItNeeds)
 {
     MemoryCounter compteur;
