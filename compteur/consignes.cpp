@@ -4,8 +4,10 @@
 #include "compteur/exercices.h"
 
 #include "compteur/colonnes.h"
+#include "compteur/ecriture_en_lettres.h"
 #include "compteur/groupes.h"
 
+#include <cassert>
 #include <cctype>
 
 namespace compteur {
@@ -46,8 +48,11 @@ std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const st
     case Exercice::Calculer:
         return std::string("Calcule") + kInsecable + ": " + nombre(q.nombre) + (q.pas > 0 ? plus : moins) + nombre(q.pas > 0 ? q.pas : -q.pas);
     case Exercice::Chiffre:
+    // Written by consigneEnLettres, which its callers give it to.
+    case Exercice::Lettres:
         break;
     }
+    assert(q.exercice == Exercice::Chiffre);
     const int rang = q.tableau.puissance(q.colonne);
     return "Dans " + nombre(q.nombre) + ", quel est le "
            + (q.chiffreDes ? "chiffre des " + nomDuRang(rang, true) : "nombre " + deRang(rang))
@@ -86,6 +91,8 @@ NombreDecimal sansZerosInutiles(std::int64_t milliemes)
 
 std::string consigne(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {
+    if (q.exercice == Exercice::Lettres)
+        return consigneEnLettres(aEcrire(q, region));
     return enonce(
         q, [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); },
         [&q](std::int64_t n) { return enChiffres(n, q.tableau.decimaux()); }, " + ", std::string(" ") + kMoins + " ");
@@ -93,6 +100,8 @@ std::string consigne(const Question& q, Orthographe orthographe, Region region, 
 
 std::string consigneParlee(const Question& q, Orthographe orthographe, Region region, MotsDecimaux mots)
 {
+    if (q.exercice == Exercice::Lettres)
+        return consigneEnLettresParlee(aEcrire(q, region));
     const auto lettres = [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); };
     const auto nombre = [&](std::int64_t n) {
         return q.exercice == Exercice::Chiffre ? chiffreParChiffre(enChiffres(n, q.tableau.decimaux())) : lettres(n);

@@ -87,7 +87,8 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
     case Etape::Reponse:
         break;
     }
-    if (isCountingButton(bouton))
+    // The words are typed in their field and judged by repondre().
+    if (isCountingButton(bouton) || question().exercice == Exercice::Lettres)
         return Evenement::Rien;
     if (question().exercice == Exercice::Chiffre) {
         // The number stays in the cells: the answer has a field of its own.
@@ -132,7 +133,7 @@ Entrainement::Evenement Entrainement::effacer()
         compteur_.effacerDernierChiffre();
         return Evenement::Rien;
     }
-    if (etape_ != Etape::Reponse)
+    if (etape_ != Etape::Reponse || question().exercice == Exercice::Lettres)
         return Evenement::Rien;
     if (question().exercice == Exercice::Chiffre) {
         if (saisie_.empty())
@@ -151,12 +152,29 @@ bool Entrainement::cellulesFixees() const
     return compteur_.nombrevalide == 1 && (nombreDeLaQuestion_ || compteur_.chiffres().empty());
 }
 
+Entrainement::Evenement Entrainement::repondre(std::string_view texte, Orthographe orthographe, Region region)
+{
+    if (etape_ != Etape::Reponse || question().exercice != Exercice::Lettres)
+        return Evenement::Rien;
+    saisie_ = texte;
+    jugement_ = juge(texte, aEcrire(question(), region), orthographe);
+    return conclure(jugement_.juste);
+}
+
 Entrainement::Evenement Entrainement::juger(std::int64_t reponse)
 {
     derniereReponse_ = reponse;
-    bonnes_ += derniereJuste() ? 1 : 0;
+    const bool juste = reponse == question().reponse;
+    compteur_.setMessageLine(verdict(juste, question()));
+    return conclure(juste);
+}
+
+// The words' verdict, long and marked, is the window's to show.
+Entrainement::Evenement Entrainement::conclure(bool juste)
+{
+    derniereJuste_ = juste;
+    bonnes_ += juste ? 1 : 0;
     ++repondues_;
-    compteur_.setMessageLine(verdict(derniereJuste(), question()));
     if (index_ + 1 == questions_.size()) {
         etape_ = Etape::Score;
         return Evenement::Score;
@@ -184,9 +202,13 @@ std::optional<bool> Entrainement::etatImpose(Button bouton) const
     if (etape_ == Etape::Verdict && bouton == Button::Valider)
         return true;
     const bool attend = etape_ == Etape::Reponse;
+    // The words are typed: no digit, no "Entrer un nombre" while they wait.
+    const bool lettres = question().exercice == Exercice::Lettres;
+    if (lettres && attend && (isDigitButton(bouton) || bouton == Button::Raz))
+        return false;
     if (isDigitButton(bouton))
         return attend;
-    const bool champ = question().exercice == Exercice::Chiffre;
+    const bool champ = question().exercice == Exercice::Chiffre || lettres;
     if (bouton == Button::virgule) {
         // The answer field takes digits only. In the cells the comma starts
         // an answer as a digit does; while one is keyed, the counter's own.
@@ -216,7 +238,7 @@ std::string Entrainement::scoreEnCours() const
 
 std::string Entrainement::reponseAffichee() const
 {
-    if (!enCours() || question().exercice != Exercice::Chiffre)
+    if (!enCours() || question().exercice == Exercice::Ecrire || question().exercice == Exercice::Calculer)
         return {};
     return std::string("Ta réponse") + kInsecable + ": " + saisie_;
 }

@@ -3,16 +3,20 @@
 // keys: what "Entrer un nombre", a digit and "Valider" mean at each moment,
 // the question's number, the score. Written in digits and calculations are
 // answered in the cells; "chiffre des, nombre de" keeps its number fixed in
-// the cells and takes the answer in a field of its own. Decimal questions
+// the cells and takes the answer in a field of its own; "Écrire en lettres"
+// too, its answer a text typed in the window's field and judged by
+// repondre(). Decimal questions
 // need the counter in decimal mode: answers are keyed with the comma and read
 // in thousandths.
 #pragma once
 
 #include "compteur/counter.h"
+#include "compteur/ecriture_en_lettres.h"
 #include "compteur/exercices.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace compteur {
@@ -47,8 +51,12 @@ public:
     // A button pressed during the series, instead of the counter's handler:
     // it runs the counter's own where the press is the counter's.
     Evenement appuyer(Button bouton);
+    // "Écrire en lettres": the words typed, `texte` in UTF-8, judged in
+    // either spelling, the correction in `orthographe`.
+    Evenement repondre(std::string_view texte, Orthographe orthographe, Region region);
     // Backspace: takes back the answer's last digit, in its field or in
-    // the cells; the counter's own once the series is stopped.
+    // the cells; the counter's own once the series is stopped. Not the
+    // words typed, which their field takes back.
     Evenement effacer();
     void arreter();
 
@@ -59,11 +67,15 @@ public:
     int numero() const { return static_cast<int>(index_) + 1; }
     int bonnes() const { return bonnes_; }
     int repondues() const { return repondues_; }
-    bool derniereJuste() const { return derniereReponse_ == question().reponse; }
-    // The last answer judged, in thousandths for a decimal number.
+    bool derniereJuste() const { return derniereJuste_; }
+    // The last answer judged, in thousandths for a decimal number; not
+    // for "Écrire en lettres".
     std::int64_t derniereReponse() const { return derniereReponse_; }
-    // "Chiffre des, nombre de": the answer typed so far, digits only.
+    // "Chiffre des, nombre de": the answer typed so far, digits only;
+    // "Écrire en lettres": the words judged, as typed.
     const std::string& saisie() const { return saisie_; }
+    // "Écrire en lettres": the last words judged.
+    const Jugement& jugement() const { return jugement_; }
 
     // The enabled flag that the series holds `bouton` to, whatever the
     // counter wants; none when the counter's own stands.
@@ -73,7 +85,8 @@ public:
     std::string entete() const;
     // "2 bonnes réponses" once an answer is judged; else empty.
     std::string scoreEnCours() const;
-    // "Ta réponse : 474", for "chiffre des, nombre de"; else empty.
+    // "Ta réponse : 474", for "chiffre des, nombre de"; "Ta réponse : "
+    // then the words once judged, for "Écrire en lettres"; else empty.
     std::string reponseAffichee() const;
     // What to do next: "Écris ta réponse, puis Valider.", "Entrée :
     // question suivante." or, after the score, "Entrée : une nouvelle
@@ -86,6 +99,7 @@ public:
 private:
     void poser();
     Evenement juger(std::int64_t reponse);
+    Evenement conclure(bool juste);
     // The cells hold the question's number, or a refused empty answer,
     // fixed: a digit or the comma starts the answer anew.
     bool cellulesFixees() const;
@@ -97,6 +111,8 @@ private:
     int bonnes_ = 0;
     int repondues_ = 0;
     std::int64_t derniereReponse_ = -1;
+    bool derniereJuste_ = false;
+    Jugement jugement_;
     std::string saisie_;
     // The cells still show the question's number, fixed.
     bool nombreDeLaQuestion_ = false;

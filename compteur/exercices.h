@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series of ten questions for a pupil practising alone: write a number given
 // in words, add or take away a power of ten, find a column's digit or its
-// number of units. Drawn from a seed, so that a series can be made again.
+// number of units, write a number given in digits in words. Drawn from a seed, so that a series can be made again.
 // Whole numbers, or decimal numbers down to the thousandths.
 #pragma once
 
@@ -15,14 +15,14 @@
 
 namespace compteur {
 
-enum class Exercice { Ecrire, Calculer, Chiffre };
+enum class Exercice { Ecrire, Calculer, Chiffre, Lettres };
 
 inline constexpr int kQuestionsParSerie = 10;
 
 struct Question {
     Exercice exercice;
-    // Écrire: the number to write; Calculer: the start; Chiffre: the number
-    // asked about.
+    // Écrire and Lettres: the number to write; Calculer: the start; Chiffre:
+    // the number asked about.
     std::int64_t nombre;
     // Calculer: the power of ten added, negative when taken away.
     std::int64_t pas;
@@ -37,14 +37,17 @@ struct Question {
     // the decimal table (1 the millièmes, 4 the units).
     Tableau tableau{};
     // How its decimal numbers are said: "quarante-cinq virgule vingt-trois"
-    // or "quarante-cinq unités et vingt-trois centièmes".
+    // or "quarante-cinq unités et vingt-trois centièmes". Lettres: the
+    // class's reading, which the words must follow.
     LectureDecimale lecture = LectureDecimale::Unites;
 };
 
 // Ten questions, none on the same number twice, within 0 to `maximum` (99,
 // 999... up to 999 999 999), answers included. About a third of the numbers
 // have a zero after their first digit; most steps cross a carry or a borrow;
-// numbers to write often have the tens that regions say differently.
+// numbers to write often have the tens that regions say differently;
+// numbers to write in words often have the classic traps (21, 71, 80, 91,
+// 200, 201, 1 000, 80 000, 2 080 000).
 // With `decimaux`, the numbers have one to three digits after the comma and
 // stay within plafondDecimal(maximum); most steps carry or borrow across the
 // comma (3,99 + 0,01; 5 − 0,001).
@@ -77,7 +80,12 @@ NombreDecimal sansZerosInutiles(std::int64_t milliemes);
 using MotsDecimaux = std::string (*)(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
                                      Region region);
 
+// A Lettres question's number, shown and in words.
+struct AEcrire;
+AEcrire aEcrire(const Question& question, Region region);
+
 // The question as the pupil reads it: "Écris en chiffres : deux-cent-un",
+// "Écris en lettres : 2 080 000",
 // "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?",
 // "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
 std::string consigne(const Question& question, Orthographe orthographe, Region region,
@@ -89,8 +97,8 @@ std::string consigne(const Question& question, Orthographe orthographe, Region r
 // le nombre de centaines ?".
 std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
                            MotsDecimaux mots = decimalEnLettres);
-// The question for a screen reader: as the pupil reads it, but for that
-// number, said digit by digit as the voice does.
+// The question for a screen reader: as the pupil reads it, but for the
+// "chiffre des, nombre de" number, said digit by digit as the voice does.
 std::string consigneAnnoncee(const Question& question, Orthographe orthographe, Region region);
 
 // A number as written, said digit by digit: "sept, zéro, six" for 706,
@@ -102,7 +110,8 @@ std::string bravo();
 // "Bravo !" or "Non : la réponse est 768 249 351."
 std::string verdict(bool juste, std::int64_t attendu);
 // The same with the question's answer as the class writes it: "Non : la
-// réponse est 45,2." for 45,20.
+// réponse est 45,2." for 45,20. Not for Lettres, whose verdict is
+// verdictEnLettres's.
 std::string verdict(bool juste, const Question& question);
 // For the voice, what the pupil must write: the answer, then its digits one
 // by one, "Non : la réponse est 1 706 : un, sept, zéro, six."

@@ -57,5 +57,7 @@ Question calculer(Hasard& hasard, std::int64_t maximum);
 Question calculerDecimal(Hasard& hasard, std::int64_t plafond);
 Question chiffre(Hasard& hasard, std::int64_t maximum);
 Question chiffreDecimal(Hasard& hasard, std::int64_t plafond);
+Question lettres(Hasard& hasard, std::int64_t maximum);
+Question lettresDecimal(Hasard& hasard, std::int64_t plafond);
 
 } // namespace compteur::tirage

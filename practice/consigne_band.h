@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice band, the first under the cells: the question with its number
-// in the series, the answer field where there is one and what to do next;
+// in the series, the answer field where there is one, the words' verdict
+// with its first wrong word marked, and what to do next;
 // at the end, the score alone, large. In the panel's style and at its scale,
 // the font shrinking to fit the band.
 #pragma once
@@ -8,6 +9,16 @@
 #include "band.h"
 
 #include <vector>
+
+class AnswerField;
+
+// A verdict in words, its wrong words [from, to) marked.
+struct WordsVerdict {
+    QString text;
+    int from = 0;
+    int to = 0;
+    bool right = false;
+};
 
 class ConsigneBand : public Band {
 public:
@@ -20,9 +31,12 @@ public:
     explicit ConsigneBand(QWidget* window);
 
     // "Question 3 sur 10", the question, "Ta réponse : 474" (or nothing),
-    // and what to do next.
+    // and what to do next. With `typing`, the field for words follows the
+    // answer's "Ta réponse : "; a verdict in words comes under the answer.
     void showQuestion(const QString& header, const QString& question, const QString& answer,
-                      const QString& next);
+                      const QString& next, bool typing = false, const WordsVerdict& verdict = {});
+    // Where the words are typed, shown while typing.
+    AnswerField* field() const { return field_; }
     // The score, large, and what comes next.
     void showScore(const QString& score, const QString& next);
     // Said under either, in the band's own white, until it is emptied:
@@ -36,13 +50,20 @@ private:
         // Relative to the question's size.
         double size;
         bool bold;
+        // Marked: [markFrom, markTo), empty for none.
+        int markFrom = 0;
+        int markTo = 0;
     };
     // Names the band with its lines and fits them.
     void showLines();
     // The lines at the largest size, down to the least, at which they fit.
     void layOut() override;
+    static QString marked(const Line& line);
+    // The field over the answer line, after its text, in its font.
+    void placeField(const QFont& font, const QString& html);
 
     std::vector<Line> lines_;
+    AnswerField* field_;
     QString notice_;
     bool score_ = false;
 };

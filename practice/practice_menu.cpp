@@ -22,6 +22,7 @@ constexpr ExerciceEntry kExercices[] = {
     {Exercice::Ecrire, "ExerciceEcrire1", "Écrire en chiffres"},
     {Exercice::Calculer, "ExerciceCalculer1", "Calculer"},
     {Exercice::Chiffre, "ExerciceChiffre1", "Chiffre des, nombre de"},
+    {Exercice::Lettres, "ExerciceLettres1", "Écrire en lettres"},
 };
 
 } // namespace

@@ -9,12 +9,13 @@
 #include "number_reading.h"
 #include "panel_layout.h"
 #include "practice_menu.h"
+#include "answer_field.h"
 #include "results_recorder.h"
 
+#include "compteur/ecriture_en_lettres.h"
 #include "compteur/groupes.h"
 
 #include <QDateTime>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +29,17 @@ namespace {
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// The verdict on the words judged, to show under them; none before.
+WordsVerdict wordsVerdict(const Entrainement& serie, compteur::Orthographe orthographe)
+{
+    if (serie.etape() != Entrainement::Etape::Verdict || serie.question().exercice != Exercice::Lettres)
+        return {};
+    const compteur::Verdict v = compteur::verdictEnLettres(serie.jugement(), orthographe);
+    // Its bytes counted as the band's characters.
+    const auto characters = [&v](std::size_t bytes) { return int(text(v.texte.substr(0, bytes)).size()); };
+    return {text(v.texte), characters(v.debut), characters(v.fin), serie.derniereJuste()};
 }
 
 } // namespace
@@ -54,21 +66,6 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
 
 PracticeSession::~PracticeSession() = default;
 
-void PracticeSession::keepResults(std::function<ResultsStore*()> store,
-                                  std::function<std::optional<QString>()> whoPractises,
-                                  std::function<void(const QString&)> tell)
-{
-    recorder_ = std::make_unique<ResultsRecorder>(std::move(store));
-    whoPractises_ = std::move(whoPractises);
-    tell_ = std::move(tell);
-    // Without waiting for another program: the window stays free.
-    retry_ = new QTimer(this);
-    retry_->setInterval(2000);
-    connect(retry_, &QTimer::timeout, this, &PracticeSession::retryWaiting);
-    // What still waits at quitting is kept before the window goes.
-    window_->installEventFilter(this);
-}
-
 void PracticeSession::holdWithChoices(QAction* entry)
 {
     menu_->holdWithChoices(entry);
@@ -93,6 +90,11 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     std::vector<compteur::Question> questions =
         compteur::serie(exercice, settings_.jusqua(), seed, counter_.decimaux());
+    // Words to write follow the class's reading of decimal numbers.
+    if (exercice == Exercice::Lettres) {
+        for (compteur::Question& q : questions)
+            q.lecture = settings_.lectureDecimale();
+    }
     // Practising from here: the other bands and the cells tell nothing, and
     // a wrong answer's marks stay until the next question.
     reading_.setPractising(true);
@@ -125,7 +127,15 @@ bool PracticeSession::press(compteur::Button button, QStringList& heard)
     if (!serie_ || serie_->etape() == Entrainement::Etape::Arrete)
         return false;
     auto event = Entrainement::Evenement::Rien;
-    reading_.change([this, button, &event] { event = serie_->appuyer(button); }, NumberReading::Marks::None);
+    // Valider judges the words typed in their field.
+    const bool words = typing() && button == compteur::Button::Valider;
+    const QString typed = band_->field()->text();
+    reading_.change(
+        [this, button, words, &typed, &event] {
+            event = words ? serie_->repondre(typed.toStdString(), settings_.orthographe(), settings_.region())
+                          : serie_->appuyer(button);
+        },
+        NumberReading::Marks::None);
     react(event, heard);
     return true;
 }
@@ -158,7 +168,10 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
         if (recorder_)
             recorder_->questionShown();
         reading_.markCells({});
+        band_->field()->clear();
         showBand();
+        if (typing())
+            band_->field()->setFocus();
         QString header = text(serie_->entete());
         if (!serie_->scoreEnCours().empty())
             header += QStringLiteral(", ") + text(serie_->scoreEnCours());
@@ -190,14 +203,20 @@ void PracticeSession::judged(QStringList& heard)
     const compteur::Question& q = serie_->question();
     const bool right = serie_->derniereJuste();
     const Settings& s = settings_;
-    QString told = text(compteur::verdict(right, q));
-    std::string spoken = compteur::verdictParle(right, q);
+    const bool words = q.exercice == Exercice::Lettres;
+    const compteur::Jugement& jugement = serie_->jugement();
+    QString told = text(words ? compteur::verdictEnLettres(jugement, s.orthographe()).texte : compteur::verdict(right, q));
+    std::string spoken = words ? compteur::verdictEnLettresParle(jugement, s.orthographe())
+                               : compteur::verdictParle(right, q);
     if (recorder_) {
         recorder_->answered(text(compteur::consigne(q, s.orthographe(), s.region())),
-                            text(compteur::reponseEcrite(q, serie_->derniereReponse())),
-                            text(compteur::reponseEcrite(q, q.reponse)), right);
+                            text(words ? serie_->saisie() : compteur::reponseEcrite(q, serie_->derniereReponse())),
+                            text(words ? jugement.reponse : compteur::reponseEcrite(q, q.reponse)), right);
     }
-    if (!right) {
+    // The field goes with the words judged: Enter is the window's again.
+    if (words)
+        window_->setFocus();
+    if (!right && !words) {
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)
                                : compteur::colonnesFausses(serie_->derniereReponse(), q.reponse));
@@ -219,41 +238,6 @@ void PracticeSession::judged(QStringList& heard)
     heard << told;
     say(spoken);
     tellNotKept(heard);
-}
-
-// The first time nothing could be kept: told, and marked in the band for
-// the rest of the series. Answers that wait: told once, shown while they
-// wait, and tried again now and then.
-void PracticeSession::tellNotKept(QStringList& heard)
-{
-    const QString failure = recorder_ ? recorder_->takeFailure() : QString();
-    if (!failure.isEmpty())
-        heard << failure;
-    notKept_ = failure.isEmpty() ? notKept_ : failure;
-    const QString waiting = recorder_ ? recorder_->waiting() : QString();
-    if (!waiting.isEmpty() && !waitingTold_)
-        heard << waiting;
-    waitingTold_ = !waiting.isEmpty();
-    if (waitingTold_)
-        retry_->start();
-    showBand();
-}
-
-void PracticeSession::retryWaiting()
-{
-    recorder_->retry();
-    waitingTold_ = !recorder_->waiting().isEmpty();
-    if (!waitingTold_)
-        retry_->stop();
-    showBand();
-}
-
-bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
-{
-    const QString kept = watched == window_ && event->type() == QEvent::Close ? recorder_->keepWaiting() : QString();
-    if (!kept.isEmpty())
-        tell_(kept);
-    return QObject::eventFilter(watched, event);
 }
 
 // The correction ended on the result.
@@ -329,8 +313,16 @@ void PracticeSession::showBand()
         header += QString::fromUtf8(" — résultats non gardés");
     band_->showQuestion(header,
                         text(compteur::consigne(serie_->question(), s.orthographe(), s.region())),
-                        text(serie_->reponseAffichee()), text(serie_->suite()));
+                        text(serie_->reponseAffichee()), text(serie_->suite()), typing(), wordsVerdict(*serie_, s.orthographe()));
 }
+
+bool PracticeSession::typing() const
+{
+    return serie_ && serie_->etape() == Entrainement::Etape::Reponse
+           && serie_->question().exercice == Exercice::Lettres;
+}
+
+
 
 // While a series or its last correction runs, only "Arrêter l'exercice"
 // can be chosen.

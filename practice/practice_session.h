@@ -73,10 +73,13 @@ private:
     // Backspace and Delete: the answer's last digit, or the counter's.
     void takeBack();
     void showBand();
+    // A question in words waits: its field has the keys.
+    bool typing() const;
     void showEntries();
     // Reacts to what the series did, the press already made.
     void react(compteur::Entrainement::Evenement event, QStringList& heard);
     void judged(QStringList& heard);
+    // The results' part, in practice_results.cpp, with keepResults().
     void tellNotKept(QStringList& heard);
     // Writes what waits; the retries stop once nothing does.
     void retryWaiting();

@@ -21,6 +21,7 @@ std::vector<Question> deuxQuestions(Exercice exercice)
     switch (exercice) {
     case Exercice::Ecrire: return {{exercice, 7080, 0, 0, true, 7080}, {exercice, 99, 0, 0, true, 99}};
     case Exercice::Calculer: return {{exercice, 40005, -10, 0, true, 39995}, {exercice, 1999, 1, 0, true, 2000}};
+    case Exercice::Lettres: return {{exercice, 80, 0, 0, true, 80}, {exercice, 2'080'000, 0, 0, true, 2'080'000}};
     case Exercice::Chiffre: break;
     }
     return {{exercice, 47489, 0, 3, false, 474}, {exercice, 405, 0, 2, true, 0}};
@@ -123,6 +124,9 @@ std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
                 {exercice, 5, 0, 0, true, 5, kDecimal}};
     case Exercice::Calculer:
         return {{exercice, 3990, 10, 0, true, 4000, kDecimal}, {exercice, 5000, -1, 0, true, 4999, kDecimal}};
+    case Exercice::Lettres:
+        return {{exercice, 45230, 0, 0, true, 45230, kDecimal, LectureDecimale::Virgule},
+                {exercice, 80500, 0, 0, true, 80500, kDecimal}};
     case Exercice::Chiffre: break;
     }
     return {{exercice, 45230, 0, 3, false, 452, kDecimal}, {exercice, 7050, 0, 3, true, 0, kDecimal}};
@@ -297,6 +301,37 @@ TEST(Entrainement, WorksThroughDecimalSeries)
 
 // While a question waits, the digits are on and counting is off; the
 // answer field has its own Valider; after the series the counter's own.
+// Words typed: judged in either spelling against the number fixed in the
+// cells, which the counter's keys leave alone; decimal ones in the
+// question's reading.
+TEST(Entrainement, JudgesTheWordsTyped)
+{
+    for (const bool decimaux : {false, true}) {
+        MemoryCounter compteur;
+        compteur.setTableau(Tableau(decimaux), 0);
+        Entrainement serie(compteur, decimaux ? deuxQuestionsDecimales(Exercice::Lettres) : deuxQuestions(Exercice::Lettres));
+        EXPECT_EQ(compteur.valeur(), serie.question().nombre);
+        EXPECT_EQ(serie.etatImpose(Button::cinq), false);
+        EXPECT_EQ(serie.etatImpose(Button::Raz), false);
+        EXPECT_EQ(serie.etatImpose(Button::Valider), true);
+        EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
+        EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Rien);
+        EXPECT_EQ(compteur.valeur(), serie.question().nombre);
+        const char* faux = decimaux ? "quarante-cinq unités et vingt-trois centièmes" : "quatre-vingt";
+        EXPECT_EQ(serie.repondre(faux, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Verdict);
+        EXPECT_FALSE(serie.derniereJuste());
+        EXPECT_EQ(serie.saisie(), faux);
+        EXPECT_EQ(serie.jugement().reponse, decimaux ? "quarante-cinq virgule vingt-trois" : "quatre-vingts");
+        EXPECT_EQ(serie.repondre("quatre-vingts", Orthographe::Traditionnelle, Region::France),
+                  Entrainement::Evenement::Rien);
+        EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Question);
+        const char* juste = decimaux ? "Quatre-vingts unités et cinq dixièmes." : "deux millions quatre-vingt-mille";
+        EXPECT_EQ(serie.repondre(juste, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Score);
+        EXPECT_TRUE(serie.derniereJuste()) << juste;
+        EXPECT_EQ(serie.bonnes(), 1);
+    }
+}
+
 TEST(Entrainement, HoldsTheButtonsItNeeds)
 {
     MemoryCounter compteur;
