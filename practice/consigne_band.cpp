@@ -48,7 +48,9 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     if (!answer.isEmpty())
         lines_.push_back({answer, design::kAqua, 1.0, true});
     if (!verdict.text.isEmpty()) {
-        lines_.push_back({verdict.text, verdict.right ? design::kBravoGreen : design::kNeutral, 0.9, verdict.right,
+        // As small as the quiet lines: with its rule, a correction takes
+        // three lines of the band.
+        lines_.push_back({verdict.text, verdict.right ? design::kBravoGreen : design::kNeutral, 0.8, verdict.right,
                           verdict.from, verdict.to});
     }
     lines_.push_back({next, kQuiet, 0.8, false});

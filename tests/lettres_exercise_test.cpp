@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QtTest>
 
 using compteur::Exercice;
@@ -131,6 +132,14 @@ void LettresExerciseTest::wrongPluralMarkedWithItsRule()
     QVERIFY2(label("consigne")->text().contains("text-decoration:underline\">" + markedWord + "</span>"),
              qPrintable(label("consigne")->text()));
     QVERIFY(markedWord.endsWith('s'));
+    // The longest rule stays whole inside the band at the design size.
+    QTextDocument laidOut;
+    laidOut.setDefaultFont(label("consigne")->font());
+    laidOut.setDocumentMargin(0);
+    laidOut.setTextWidth(label("consigne")->width());
+    laidOut.setHtml(label("consigne")->text());
+    QVERIFY2(laidOut.size().height() <= label("consigne")->height(),
+             qPrintable(QString("%1 > %2").arg(laidOut.size().height()).arg(label("consigne")->height())));
     QVERIFY(told(announced()).contains(rule));
     QVERIFY(!said.empty());
     const QString spoken = told(said.back().text);
