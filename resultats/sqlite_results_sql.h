@@ -57,6 +57,14 @@ inline bool exec(QSqlQuery& query, const QString& sql, const QVariantList& value
     return query.exec();
 }
 
+// Sets how long the connection waits for another program's lock: the wait
+// SQLite took, in milliseconds, or -1.
+inline int setLockWait(QSqlQuery& query, int ms)
+{
+    return query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)) && query.next() ? query.value(0).toInt()
+                                                                                         : -1;
+}
+
 // Windows' spreadsheets take the file for UTF-8 and its lines for lines
 // only with the byte-order mark and CR LF.
 inline QByteArray csvLine(const std::string& text)

@@ -76,16 +76,16 @@ bool readOnly(int failure)
 enum class Health { Sound, Damaged, Failed };
 
 // Opens the file and checks its pages; `error` says why it failed (locked,
-// unreadable), which is no damage.
-Health check(QSqlDatabase& db, QSqlError& error)
+// unreadable), which is no damage. `lockWait` is the wait set.
+Health check(QSqlDatabase& db, QSqlError& error, int& lockWait)
 {
     if (!db.open()) {
         error = db.lastError();
         return Health::Failed;
     }
     QSqlQuery query(db);
-    if (!exec(query, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs))
-        || !exec(query, QStringLiteral("PRAGMA foreign_keys = ON"))
+    lockWait = setLockWait(query, kBusyTimeoutMs);
+    if (lockWait < 0 || !exec(query, QStringLiteral("PRAGMA foreign_keys = ON"))
         || !exec(query, QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         error = query.lastError();
         return code(error) == Corrupt || code(error) == NotADatabase ? Health::Damaged : Health::Failed;
@@ -179,13 +179,13 @@ bool SqliteResultsStore::openFile()
                                                           : QSqlDatabase::addDatabase(driver(), connection_);
     db.setDatabaseName(path_);
     QSqlError error;
-    Health health = check(db, error);
+    Health health = check(db, error, lockWaitMs_);
     if (health == Health::Damaged) {
         db.close();
         if (!keepAside())
             return false;
         damaged = true;
-        health = check(db, error);
+        health = check(db, error, lockWaitMs_);
     }
     if (health != Health::Sound) {
         if (health == Health::Damaged)
@@ -288,8 +288,7 @@ void SqliteResultsStore::fail(const QSqlError& error)
 bool SqliteResultsStore::transact(const std::function<bool(QSqlQuery&)>& steps, bool wait, QSqlError& error)
 {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!wait)
-        query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    lockWaitMs_ = setLockWait(query, wait ? kBusyTimeoutMs : 0);
     // IMMEDIATE takes the write lock at once, waiting for it: a transaction
     // that reads first could not wait for another program's to end.
     const bool done =
@@ -300,7 +299,7 @@ bool SqliteResultsStore::transact(const std::function<bool(QSqlQuery&)>& steps, 
         query.exec(QStringLiteral("ROLLBACK"));
     }
     if (!wait)
-        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+        setLockWait(query, kBusyTimeoutMs);
     return done;
 }
 

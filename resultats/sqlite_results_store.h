@@ -28,6 +28,9 @@ public:
     // Rows of a damaged file that could not be read back.
     bool lost() const { return lost_; }
     bool open() override;
+    // How long the last opening or write could wait for another program's
+    // lock, in milliseconds, as SQLite took it; -1 before the first.
+    int lockWaitMs() const { return lockWaitMs_; }
     QString error() const override { return error_; }
     QString keptAside() const override { return keptAside_; }
     QString prendreAvertissement() override;
@@ -135,6 +138,7 @@ private:
     bool refusedLast_ = false;
     // SQLite's code for the last failure to write: why they wait.
     int failure_ = 0;
+    int lockWaitMs_ = -1;
     // The series begun here, by the ids given out, and the ids in the file
     // of those that waited.
     QHash<qint64, Started> started_;

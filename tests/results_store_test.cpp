@@ -12,7 +12,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -27,6 +26,7 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 
 #ifdef Q_OS_UNIX
@@ -101,14 +101,20 @@ bool garderJuste(ResultsStore& store, qint64 serie, int n = 5)
                                1);
 }
 
-// Every call answers at once with a failure and leaves `error` as it is.
+// Every call answers at once with a failure and leaves `error` as it is:
+// none tries the file, so none waits for it. A file there is held by another
+// program meanwhile, whose lock any call trying it would meet ("occupé");
+// with no file there is no lock to wait for.
 void echoueAussitot(ResultsStore& store, const QString& folder)
 {
     const QString error = store.error();
     QVERIFY(!error.isEmpty());
     const QString exported = QDir(folder).filePath(QStringLiteral("export.csv"));
-    QElapsedTimer timer;
-    timer.start();
+    std::optional<Verrou> autre;
+    if (QFileInfo::exists(store.path())) {
+        autre.emplace(store.path());
+        QVERIFY(autre->tenu());
+    }
     QVERIFY(!store.open());
     QVERIFY(store.eleves().isEmpty());
     QVERIFY(!store.ajouterEleve(QStringLiteral("Alice")));
@@ -124,8 +130,10 @@ void echoueAussitot(ResultsStore& store, const QString& folder)
     QVERIFY(!QFile::exists(exported));
     QVERIFY(!store.effacer(QString()));
     QCOMPARE(store.nombreDeReponses(QString()), -1);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(store.enAttente(), 0);
     QCOMPARE(store.error(), error);
+    if (autre)
+        QVERIFY(autre->lacher());
 }
 
 } // namespace
@@ -603,15 +611,13 @@ void ResultsStoreTest::lockedBeyondTimeout()
         // Another program holds the file.
         Connexion autre(path);
         QVERIFY(autre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        QElapsedTimer timer;
-        timer.start();
-        // The answer waits; the window's thread is not held past half a
-        // second and a little.
+        // The answer waits; the window's thread waits for the lock half a
+        // second at most, and then it is told the file is busy, not lost.
         if (ouvertAvant)
             QVERIFY(garderJuste(store, serie, 6));
         else
             QVERIFY(!store.open());
-        QVERIFY2(timer.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QVERIFY2(store.lockWaitMs() > 0 && store.lockWaitMs() <= 500, qPrintable(QString::number(store.lockWaitMs())));
         QVERIFY2(store.error().contains(QStringLiteral("occupé")), qPrintable(store.error()));
         QVERIFY(store.keptAside().isEmpty());
         QCOMPARE(store.enAttente(), ouvertAvant ? 1 : 0);
@@ -814,6 +820,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--ecrivain"))
         return ecrivain(arguments[2], arguments[3]);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--verrou"))
+        return verrou(arguments[2]);
     ResultsStoreTest test;
     return QTest::qExec(&test, argc, argv);
 }

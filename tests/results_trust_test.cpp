@@ -11,7 +11,6 @@
 #include "compteur/releve.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,19 +102,15 @@ void ResultsTrustTest::lockedAnswersWaitInOrder()
     }
     Verrou autre(path);
     QVERIFY(autre.tenu());
-    QElapsedTimer timer;
-    timer.start();
     if (!ouvertAvant) {
         serie = store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999"));
         QVERIFY2(serie < ResultsStore::kNonGardee, qPrintable(QString::number(serie)));
         QVERIFY(garder(store, serie, 1));
     }
     for (int n = 2; n <= 4; ++n) {
-        QElapsedTimer each;
-        each.start();
         QVERIFY(garder(store, serie, n));
         // Half a second's wait at most on the window's thread.
-        QVERIFY2(each.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(each.elapsed())));
+        QVERIFY2(store.lockWaitMs() > 0 && store.lockWaitMs() <= 500, qPrintable(QString::number(store.lockWaitMs())));
     }
     QCOMPARE(store.enAttente(), ouvertAvant ? 3 : 5);
     QCOMPARE(store.attente(), kOccupe);
@@ -123,11 +118,14 @@ void ResultsTrustTest::lockedAnswersWaitInOrder()
     // Who practises is still asked.
     if (ouvertAvant)
         QCOMPARE(store.eleves(), QStringList{QStringLiteral("Alice")});
-    QElapsedTimer retry;
-    retry.start();
+    // Tried again, what waits still waits. The file open, the retry does
+    // not wait at all; still to be opened, it waits as an opening does.
     QVERIFY(!store.ecrireEnAttente());
-    QVERIFY2(retry.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(retry.elapsed())));
-    QVERIFY(timer.elapsed() < 10'000);
+    QCOMPARE(store.enAttente(), ouvertAvant ? 3 : 5);
+    if (ouvertAvant)
+        QCOMPARE(store.lockWaitMs(), 0);
+    else
+        QVERIFY2(store.lockWaitMs() > 0 && store.lockWaitMs() <= 500, qPrintable(QString::number(store.lockWaitMs())));
 
     QVERIFY(autre.lacher());
     // The next answer takes everything with it, in order.
@@ -414,14 +412,16 @@ void ResultsTrustTest::versionFromElsewhere()
     SqliteResultsStore store(path);
     QVERIFY(!store.open());
     QVERIFY2(store.error().contains(raison), qPrintable(store.error()));
-    QElapsedTimer timer;
-    timer.start();
-    // Nothing waits for it: results are not kept.
+    // Nothing waits for it: results are not kept, and the file is not tried
+    // again, so another program's lock on it is never met.
+    Verrou autre(path);
+    QVERIFY(autre.tenu());
     QCOMPARE(store.commencerSerie(QStringLiteral("Alice"), kEcrire, QStringLiteral("999")), ResultsStore::kNonGardee);
     QVERIFY(!store.open());
     QVERIFY(store.eleves().isEmpty());
     QCOMPARE(store.enAttente(), 0);
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY2(store.error().contains(raison), qPrintable(store.error()));
+    QVERIFY(autre.lacher());
     QCOMPARE(octets(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);

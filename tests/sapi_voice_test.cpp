@@ -5,7 +5,6 @@
 // and why a missing or failing engine cannot speak.
 #include "sapi_speaker.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <condition_variable>
@@ -26,6 +25,8 @@ struct Engine {
     std::int32_t probed = 0; // the answer to the first Speak, of nothing
     std::int32_t spoke = 0;  // to the others
     bool held = false;       // Speak waits while held
+    bool speaking = false;   // a Speak has not returned
+    bool ended = false;      // the engine is gone, with its thread's work
     struct Speak {
         QString text;
         unsigned long flags;
@@ -39,6 +40,12 @@ struct Engine {
 class RecordingEngine : public sapi::Engine {
 public:
     explicit RecordingEngine(std::shared_ptr<::Engine> engine) : engine_(std::move(engine)) {}
+    ~RecordingEngine() override
+    {
+        std::lock_guard lock(engine_->mutex);
+        engine_->ended = true;
+        engine_->released.notify_all();
+    }
     std::int32_t start() override { return engine_->started; }
     std::vector<std::vector<unsigned>> voices() override { return engine_->voices; }
     std::int32_t useVoice(std::size_t index) override
@@ -53,7 +60,9 @@ public:
         std::unique_lock lock(engine_->mutex);
         const bool first = engine_->spoken.empty();
         engine_->spoken.push_back({QString::fromStdU16String(text), flags, engine_->voice});
+        engine_->speaking = true;
         engine_->released.wait(lock, [this] { return !engine_->held; });
+        engine_->speaking = false;
         return first ? engine_->probed : engine_->spoke;
     }
 
@@ -82,6 +91,8 @@ private:
     void start();
     std::vector<::Engine::Speak> spoken();
     void hold(bool held);
+    // Whether a Speak is held, not returned.
+    bool stuck();
 
     std::shared_ptr<::Engine> engine;
     std::unique_ptr<Voice> voice;
@@ -117,6 +128,12 @@ void SapiVoiceTest::hold(bool held)
     std::lock_guard lock(engine->mutex);
     engine->held = held;
     engine->released.notify_all();
+}
+
+bool SapiVoiceTest::stuck()
+{
+    std::lock_guard lock(engine->mutex);
+    return engine->held && engine->speaking;
 }
 
 void SapiVoiceTest::choosesTheRegionsVoice_data()
@@ -224,32 +241,35 @@ void SapiVoiceTest::failingSpeechGivesTheReason()
     QCOMPARE(voice->unavailableReason(france), QString::fromUtf8("Le moteur de synthèse vocale ne répond pas."));
 }
 
-// While the engine is busy, say() returns at once and only the latest text
-// waits; an engine stuck in Speak lets the voice end within its half second.
+// While the engine is stuck in Speak, say() returns and only the latest text
+// waits, and the voice ends, leaving its thread to the engine: the engine is
+// held until the test lets it go, so a call that waited for it would never
+// return.
 void SapiVoiceTest::latestTextOnlyAndStuckEngineLetsGo()
 {
     engine->voices = {{kFrance}};
     start();
     hold(true);
     voice->say(QStringLiteral("un"), france, Voice::Request::Own);
-    QTRY_COMPARE(spoken().size(), std::size_t(2));
-    QElapsedTimer timer;
-    timer.start();
+    QTRY_VERIFY(stuck());
     for (const char* text : {"deux", "trois", "quatre"})
         voice->say(QString::fromLatin1(text), france, Voice::Request::Own);
-    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(stuck());
+    QCOMPARE(spoken().back().text, QStringLiteral("un"));
     hold(false);
     QTRY_COMPARE(spoken().size(), std::size_t(3));
     QCOMPARE(spoken()[2].text, QStringLiteral("quatre"));
 
     hold(true);
     voice->say(QStringLiteral("cinq"), france, Voice::Request::Own);
-    QTRY_COMPARE(spoken().size(), std::size_t(4));
-    timer.restart();
+    QTRY_VERIFY(stuck());
     voice.reset();
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    // The stuck thread ends once its engine answers.
+    QVERIFY(stuck());
+    // The thread left ends once its engine answers.
     hold(false);
+    std::unique_lock lock(engine->mutex);
+    engine->released.wait(lock, [this] { return engine->ended; });
+    QCOMPARE(engine->spoken.back().text, QStringLiteral("cinq"));
 }
 
 QTEST_GUILESS_MAIN(SapiVoiceTest)

@@ -7,6 +7,11 @@
 
 #include <csignal>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
 void SpeechDaemon::start()
 {
     const QString program = QStandardPaths::findExecutable("speech-dispatcher");
@@ -51,4 +56,39 @@ QStringList SpeechDaemon::received() const
             texts << QString::fromUtf8(line.mid(at + 18, line.lastIndexOf('|') - at - 18));
     }
     return texts;
+}
+
+bool SpeechDaemon::stopped() const
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid()));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        QFile stat(tasks.filePath(id + "/stat"));
+        // "pid (name) state ...": the name may hold spaces and parentheses.
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype at = line.lastIndexOf(')');
+        if (at < 0 || line.mid(at + 2, 1) != "T")
+            return false;
+    }
+    return pid() > 0 && !ids.isEmpty();
+}
+
+std::vector<qint64> SpeechDaemon::unread() const
+{
+    const QByteArray socket = QFile::encodeName(folder_ + "/speech");
+    std::vector<qint64> connections;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString& name : fds) {
+        const int fd = name.toInt();
+        sockaddr_un peer{};
+        socklen_t size = sizeof peer;
+        int queued = 0;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sun_family == AF_UNIX
+            && size > offsetof(sockaddr_un, sun_path) && QByteArray(peer.sun_path) == socket
+            && ioctl(fd, SIOCOUTQ, &queued) == 0)
+            connections.push_back(queued);
+    }
+    return connections;
 }

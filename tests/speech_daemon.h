@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class SpeechDaemon {
 public:
     explicit SpeechDaemon(const QString& folder) : folder_(folder) {}
@@ -20,6 +22,11 @@ public:
     QStringList received() const;
     // 0 once it has ended.
     qint64 pid() const { return process_.processId(); }
+    // Every thread of it stopped, by SIGSTOP.
+    bool stopped() const;
+    // This process's connections to it: for each, the bytes sent that it
+    // has not read.
+    std::vector<qint64> unread() const;
 
 private:
     QString folder_;

@@ -7,7 +7,6 @@
 #include "speech_daemon.h"
 #include "voice.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,15 +74,23 @@ void SpeechTest::engineSpeaksEachRegion()
         ++said;
         QTRY_COMPARE_WITH_TIMEOUT(received().count(QStringLiteral("quatre-vingt-dix-neuf")), said, 20000);
     }
-    // The daemon held: saying returns, and so does ending the voice, whose
-    // engine is then stuck on the daemon, within its half second.
+    // The daemon held: saying returns, and so does ending the voice while
+    // its engine is stuck on the daemon, which it has sent a command that
+    // no one reads until the test lets the daemon go (a voice that waited
+    // for its thread would never end).
+    const std::size_t connections = daemon.unread().size();
+    QCOMPARE(connections, std::size_t(1));
     signalDaemon(SIGSTOP);
-    QElapsedTimer ending;
-    ending.start();
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.stopped(), 20000);
     engine->say(QStringLiteral("nonante-neuf"), QLocale(QLocale::French, QLocale::Belgium), Voice::Request::Own);
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.unread().front() > 0, 20000);
     engine.reset();
-    QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+    QCOMPARE(daemon.unread().size(), connections);
+    QVERIFY(daemon.unread().front() > 0);
+    // The thread left says its text and ends once the daemon answers.
     signalDaemon(SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(received().contains(QStringLiteral("nonante-neuf")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.unread().empty(), 20000);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "window_fixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QtTest>
 
 class WineVoiceTest : public WindowFixture {
@@ -20,10 +19,12 @@ private slots:
 
 void WineVoiceTest::entriesSayWhyAndNothingWaits()
 {
-    window->setVoice(makeSystemVoice());
+    std::unique_ptr<Voice> system = makeSystemVoice();
+    const Voice* voice = system.get();
+    window->setVoice(std::move(system));
+    const QLocale france(QLocale::French, QLocale::France);
+    QCOMPARE(voice->availability(france), Voice::Availability::NotAsked);
     // A key that reads aloud starts the engine, and the keys after it go on.
-    QElapsedTimer timer;
-    timer.start();
     click("Raz");
     keyNumber("5");
     click("Valider");
@@ -31,17 +32,20 @@ void WineVoiceTest::entriesSayWhyAndNothingWaits()
     click("Ajouter");
     QTest::keyClick(window.get(), Qt::Key_H);
     QCOMPARE(shown(), QStringLiteral("6"));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // The engine's answer reaches the window's thread as an event, and the
+    // keys ran before it: the voice is still starting.
+    QCOMPARE(voice->availability(france), Voice::Availability::Starting);
     const QString why = QString::fromUtf8("Le moteur de synthèse vocale ne répond pas.");
     QTRY_COMPARE(action("Voix1")->toolTip(), why);
+    QCOMPARE(voice->availability(france), Voice::Availability::NotResponding);
     for (const char* name : {"Voix1", "VoixAuto1", "LireQuestions1"}) {
         QVERIFY2(!action(name)->isEnabled(), name);
         QCOMPARE(action(name)->toolTip(), why);
     }
-    timer.restart();
+    // Closing ends the voice's thread, idle once the engine has answered; a
+    // close stuck on it fails by the test's timeout.
     author.reset();
     window.reset();
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(WineVoiceTest)
