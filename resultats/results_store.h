@@ -52,7 +52,8 @@ public:
     // "Réponses pas encore enregistrées : fichier occupé." while some wait;
     // else empty.
     virtual QString attente() const = 0;
-    // Tries to write what waits, without waiting for another program: true
+    // Tries to write what waits, without waiting for another program once
+    // the file is open (opening it first waits half a second at most): true
     // when nothing waits any more.
     virtual bool ecrireEnAttente() = 0;
     // At quitting: what waits is tried once more, and the answers still
