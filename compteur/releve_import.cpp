@@ -199,8 +199,10 @@ std::vector<SerieRefaite> refaireSeries(const std::vector<ReponseGardee>& repons
         if (k > 0 && !series.back().terminee) {
             const ReponseGardee& avant = reponses[ordre[k - 1]];
             const double pris = std::isfinite(r.secondes) ? std::max(r.secondes, 0.0) : 0.0;
-            suite = avant.eleve == r.eleve && avant.exercice == r.exercice && avant.jusqua == r.jusqua
-                && double(*instant(r.date) - *instant(avant.date)) <= pris + kPauseEntreSeries;
+            // A date written otherwise tells no pause: a series of its own.
+            const std::optional<std::int64_t> maintenant = instant(r.date), alors = instant(avant.date);
+            suite = avant.eleve == r.eleve && avant.exercice == r.exercice && avant.jusqua == r.jusqua && maintenant
+                && alors && double(*maintenant - *alors) <= pris + kPauseEntreSeries;
         }
         if (!suite)
             series.emplace_back();

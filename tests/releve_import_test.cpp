@@ -157,6 +157,8 @@ TEST(RefaireSeries, GathersAnswersThatFollowEachOther)
         {"exercises apart", {a("Léa", "09:00:00"), a("Léa", "09:00:05", 5, "Écrire en chiffres"), a("Léa", "09:00:09")}, {{0, 2}, {1}}},
         {"in time order, whatever the file's", {a("Léa", "09:00:20"), a("Léa", "09:00:00"), a("Léa", "08:00:00")}, {{2}, {1, 0}}},
         {"over midnight", {reponse("Léa", "2026-12-31 23:59:58"), reponse("Léa", "2027-01-01 00:00:03")}, {{0, 1}}},
+        {"a date written otherwise tells no pause", {reponse("Léa", "2026-12-15 09:00:00"), reponse("Léa", "2026-12-15 9:00:05")},
+         {{0}, {1}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -171,7 +173,7 @@ TEST(RefaireSeries, ScoresEachSeries)
 {
     std::vector<ReponseGardee> reponses;
     for (int i = 0; i < 13; ++i) {
-        reponses.push_back(a("Léa", "09:00:" + std::string(i < 2 ? "0" : "") + std::to_string(i * 4)));
+        reponses.push_back(a("Léa", "09:00:" + std::string(i * 4 < 10 ? "0" : "") + std::to_string(i * 4)));
         reponses.back().juste = i % 3 != 0;
     }
     const std::vector<SerieRefaite> series = refaireSeries(reponses);
