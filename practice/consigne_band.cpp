@@ -7,6 +7,7 @@
 #include "panel_design.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -34,8 +35,14 @@ void setUp(QTextDocument& document, const QFont& font, int width, const QString&
 } // namespace
 
 ConsigneBand::ConsigneBand(QWidget* window)
-    : Band(window, "consigne", kPixels, Lines::Wrapped), field_(new AnswerField(this))
+    : Band(window, "consigne", kPixels, Lines::Wrapped), field_(new AnswerField(this)),
+      repeat_(new QPushButton(QString::fromUtf8("Réécouter"), this))
 {
+    repeat_->setObjectName("Reecouter");
+    repeat_->setToolTip(QString::fromUtf8("Réécouter le nombre (H)"));
+    // Enter stays the window's: it validates the answer keyed.
+    repeat_->setFocusPolicy(Qt::NoFocus);
+    repeat_->hide();
     field_->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
                               .arg(design::kAqua.name(), kFieldGround.name(), kQuiet.name()));
 }
@@ -58,10 +65,16 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     showLines();
 }
 
+void ConsigneBand::showRepeat(bool shown)
+{
+    repeat_->setVisible(shown);
+}
+
 void ConsigneBand::showScore(const QString& score, const QString& next)
 {
     score_ = true;
     field_->hide();
+    repeat_->hide();
     lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
     if (!next.isEmpty())
         lines_.push_back({next, kQuiet, 0.8, false});
@@ -105,6 +118,11 @@ void ConsigneBand::layOut()
     setText(html);
     if (!field_->isHidden())
         placeField(fitted, html);
+    QFont small = fitted;
+    small.setPixelSize(std::max(1, qRound(fitted.pixelSize() * 0.8)));
+    repeat_->setFont(small);
+    const QSize size = repeat_->sizeHint();
+    repeat_->setGeometry(width() - size.width(), 0, size.width(), size.height());
 }
 
 // The first wrong word in red, bold and underlined: seen at a glance, and
