@@ -109,20 +109,23 @@ void ConsigneBand::layOut()
         }
     };
     const int largest = std::max(1, qRound(kPixels * scale));
+    // "Réécouter" as large as the quiet lines, at the top right; the lines
+    // keep clear of it.
+    QFont small = font();
+    small.setPixelSize(std::max(1, qRound(largest * 0.8)));
+    repeat_->setFont(small);
+    const QSize size = repeat_->sizeHint();
+    repeat_->setGeometry(width() - size.width(), 0, size.width(), size.height());
+    setContentsMargins(0, 0, repeat_->isHidden() ? 0 : size.width() + size.height() / 2, 0);
     const QFont fitted = fittedFont(font(), largest, qRound(kLeastPixels * scale), [&](const QFont& f) {
         markup(f.pixelSize());
         QTextDocument document;
-        setUp(document, f, width(), html);
+        setUp(document, f, contentsRect().width(), html);
         return document.size().height() <= height();
     });
     setText(html);
     if (!field_->isHidden())
         placeField(fitted, html);
-    QFont small = fitted;
-    small.setPixelSize(std::max(1, qRound(fitted.pixelSize() * 0.8)));
-    repeat_->setFont(small);
-    const QSize size = repeat_->sizeHint();
-    repeat_->setGeometry(width() - size.width(), 0, size.width(), size.height());
 }
 
 // The first wrong word in red, bold and underlined: seen at a glance, and
@@ -140,7 +143,7 @@ QString ConsigneBand::marked(const Line& line)
 void ConsigneBand::placeField(const QFont& font, const QString& html)
 {
     QTextDocument document;
-    setUp(document, font, width(), html);
+    setUp(document, font, contentsRect().width(), html);
     const QTextBlock answer = document.findBlockByNumber(kAnswerLine);
     const QRectF line = document.documentLayout()->blockBoundingRect(answer);
     const QTextLine text = answer.layout()->lineAt(0);
@@ -148,5 +151,5 @@ void ConsigneBand::placeField(const QFont& font, const QString& html)
     typed.setPixelSize(qRound(font.pixelSize() * lines_[kAnswerLine].size));
     field_->setFont(typed);
     const int left = qRound(line.left() + text.x() + text.naturalTextWidth()) + typed.pixelSize() / 3;
-    field_->setGeometry(left, qRound(line.top()), width() - left, qRound(line.height()));
+    field_->setGeometry(left, qRound(line.top()), contentsRect().width() - left, qRound(line.height()));
 }

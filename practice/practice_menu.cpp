@@ -50,7 +50,9 @@ PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, Settings& setting
         practice->addAction(ArreterExercice1);
         // An exercise that cannot be heard says why.
         practice->setToolTipsVisible(true);
-        connect(main, &QMenu::aboutToShow, this, [this] { showEntries(held_, ArreterExercice1->isEnabled()); });
+        // Opened by its key, the submenu shows alone.
+        for (QMenu* shown : {main, practice})
+            connect(shown, &QMenu::aboutToShow, this, [this] { showEntries(held_, ArreterExercice1->isEnabled()); });
     });
     // The ranges say what they mean for the kind of numbers shown.
     connect(&settings_, &Settings::decimauxChanged, this, &PracticeMenu::showRanges);
