@@ -45,6 +45,8 @@ std::string enonce(const Question& q, Lettres lettres, Ecriture nombre, const st
     switch (q.exercice) {
     case Exercice::Ecrire:
         return std::string("Écris en chiffres") + kInsecable + ": " + lettres(q.nombre);
+    case Exercice::Dictee:
+        return "Écoute, puis écris le nombre en chiffres.";
     case Exercice::Calculer:
         return std::string("Calcule") + kInsecable + ": " + nombre(q.nombre) + (q.pas > 0 ? plus : moins) + nombre(q.pas > 0 ? q.pas : -q.pas);
     case Exercice::Chiffre:
@@ -102,6 +104,8 @@ std::string consigneParlee(const Question& q, Orthographe orthographe, Region re
 {
     if (q.exercice == Exercice::Lettres)
         return consigneEnLettresParlee(aEcrire(q, region));
+    if (q.exercice == Exercice::Dictee)
+        return nombreDicte(q, orthographe, region);
     const auto lettres = [&](std::int64_t n) { return enLettres(n, q, orthographe, region, mots); };
     const auto nombre = [&](std::int64_t n) {
         return q.exercice == Exercice::Chiffre ? chiffreParChiffre(enChiffres(n, q.tableau.decimaux())) : lettres(n);
@@ -112,6 +116,18 @@ std::string consigneParlee(const Question& q, Orthographe orthographe, Region re
 std::string consigneAnnoncee(const Question& q, Orthographe orthographe, Region region)
 {
     return q.exercice == Exercice::Chiffre ? consigneParlee(q, orthographe, region) : consigne(q, orthographe, region);
+}
+
+std::string nombreDicte(const Question& q, Orthographe orthographe, Region region)
+{
+    return enLettres(q.nombre, q, orthographe, region, decimalEnLettres);
+}
+
+std::string questionGardee(const Question& q, Orthographe orthographe, Region region)
+{
+    if (q.exercice != Exercice::Dictee)
+        return consigne(q, orthographe, region);
+    return std::string("dictée") + kInsecable + ": " + reponseEcrite(q, q.nombre);
 }
 
 std::string chiffreParChiffre(const std::string& ecrit)

@@ -61,10 +61,11 @@ void Entrainement::poser()
 {
     etape_ = Etape::Reponse;
     saisie_.clear();
-    nombreDeLaQuestion_ = question().exercice != Exercice::Ecrire;
-    // Written in digits: empty cells, open for keying. Otherwise the number
-    // the question is about, fixed.
-    if (question().exercice == Exercice::Ecrire)
+    // Written in digits, as read or heard: empty cells, open for keying.
+    // Otherwise the number the question is about, fixed.
+    const bool ecrire = question().exercice == Exercice::Ecrire || question().exercice == Exercice::Dictee;
+    nombreDeLaQuestion_ = !ecrire;
+    if (ecrire)
         compteur_.RazClick();
     else
         montrerFixe(compteur_, question().nombre);
@@ -238,7 +239,7 @@ std::string Entrainement::scoreEnCours() const
 
 std::string Entrainement::reponseAffichee() const
 {
-    if (!enCours() || question().exercice == Exercice::Ecrire || question().exercice == Exercice::Calculer)
+    if (!enCours() || (question().exercice != Exercice::Chiffre && question().exercice != Exercice::Lettres))
         return {};
     return std::string("Ta réponse") + kInsecable + ": " + saisie_;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A series of questions as a pupil works through it, on the counter's own
 // keys: what "Entrer un nombre", a digit and "Valider" mean at each moment,
-// the question's number, the score. Written in digits and calculations are
+// the question's number, the score. Written in digits, dictated and calculations are
 // answered in the cells; "chiffre des, nombre de" keeps its number fixed in
 // the cells and takes the answer in a field of its own; "Écrire en lettres"
 // too, its answer a text typed in the window's field and judged by

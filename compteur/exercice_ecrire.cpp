@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Écrire en chiffres": the numbers to write.
+// "Écrire en chiffres" and "Dictée de nombres": the numbers to write.
 #include "compteur/tirage.h"
 
 namespace compteur::tirage {
@@ -25,6 +25,21 @@ Question ecrireDecimal(Hasard& hasard, std::int64_t plafond)
     const std::int64_t nombre = tirerDecimal(hasard, plafond).milliemes();
     return {Exercice::Ecrire, nombre, 0, 0, true, nombre, Tableau(true),
             uneFoisSur(hasard, 2) ? LectureDecimale::Virgule : LectureDecimale::Unites};
+}
+
+// Dictated numbers are drawn as numbers to write, in the class's reading.
+Question dictee(Hasard& hasard, std::int64_t maximum)
+{
+    Question q = ecrire(hasard, maximum);
+    q.exercice = Exercice::Dictee;
+    return q;
+}
+
+Question dicteeDecimal(Hasard& hasard, std::int64_t plafond)
+{
+    Question q = ecrireDecimal(hasard, plafond);
+    q.exercice = Exercice::Dictee;
+    return q;
 }
 
 } // namespace compteur::tirage

@@ -19,9 +19,10 @@ std::vector<Question> serie(Exercice exercice, std::int64_t maximum, std::uint64
     assert(maximum >= 99 && maximum <= 999'999'999 && std::to_string(maximum).find_first_not_of('9') == std::string::npos);
     // In the order of Exercice.
     using Tirage = Question (*)(Hasard&, std::int64_t);
-    constexpr Tirage entiers[] = {tirage::ecrire, tirage::calculer, tirage::chiffre, tirage::lettres};
+    constexpr Tirage entiers[] = {tirage::ecrire, tirage::calculer, tirage::chiffre, tirage::lettres,
+                                  tirage::dictee};
     constexpr Tirage decimales[] = {tirage::ecrireDecimal, tirage::calculerDecimal, tirage::chiffreDecimal,
-                                     tirage::lettresDecimal};
+                                     tirage::lettresDecimal, tirage::dicteeDecimal};
     const Tirage tirer = (decimaux ? decimales : entiers)[static_cast<std::size_t>(exercice)];
     const std::int64_t plafond = decimaux ? plafondDecimal(maximum) : maximum;
     Hasard hasard(graine);

@@ -15,13 +15,13 @@
 
 namespace compteur {
 
-enum class Exercice { Ecrire, Calculer, Chiffre, Lettres };
+enum class Exercice { Ecrire, Calculer, Chiffre, Lettres, Dictee };
 
 inline constexpr int kQuestionsParSerie = 10;
 
 struct Question {
     Exercice exercice;
-    // Écrire and Lettres: the number to write; Calculer: the start; Chiffre:
+    // Écrire, Lettres and Dictee: the number to write; Calculer: the start; Chiffre:
     // the number asked about.
     std::int64_t nombre;
     // Calculer: the power of ten added, negative when taken away.
@@ -87,10 +87,12 @@ AEcrire aEcrire(const Question& question, Region region);
 // The question as the pupil reads it: "Écris en chiffres : deux-cent-un",
 // "Écris en lettres : 2 080 000",
 // "Calcule : 40 005 − 10", "Dans 768 249, quel est le nombre de centaines ?",
+// "Écoute, puis écris le nombre en chiffres." (the number dictated is never shown),
 // "Calcule : 3,99 + 0,01", "Dans 45,23, quel est le chiffre des dixièmes ?".
 std::string consigne(const Question& question, Orthographe orthographe, Region region,
                      MotsDecimaux mots = decimalEnLettres);
-// The same for the voice, every number in words and the signs said; but
+// The same for the voice, every number in words and the signs said (a
+// dictation: its number alone, in words); but
 // the number a "chiffre des, nombre de" question is about is said digit by
 // digit, since its words would give the answer ("soixante-six-mille..." holds
 // the 66 unités de mille): "Dans sept, six, huit, deux, quatre, neuf, quel est
@@ -99,7 +101,14 @@ std::string consigneParlee(const Question& question, Orthographe orthographe, Re
                            MotsDecimaux mots = decimalEnLettres);
 // The question for a screen reader: as the pupil reads it, but for the
 // "chiffre des, nombre de" number, said digit by digit as the voice does.
+// A dictated number is the voice's to say: not in it.
 std::string consigneAnnoncee(const Question& question, Orthographe orthographe, Region region);
+
+// A dictated number in words, as the voice says it and a screen reader is told.
+std::string nombreDicte(const Question& question, Orthographe orthographe, Region region);
+// The question as the results keep it: the consigne, or for a dictation
+// "dictée : 4 052".
+std::string questionGardee(const Question& question, Orthographe orthographe, Region region);
 
 // A number as written, said digit by digit: "sept, zéro, six" for 706,
 // "quatre, cinq, virgule, deux" for "45,2"; the groups' spaces are left out.

@@ -59,5 +59,7 @@ Question chiffre(Hasard& hasard, std::int64_t maximum);
 Question chiffreDecimal(Hasard& hasard, std::int64_t plafond);
 Question lettres(Hasard& hasard, std::int64_t maximum);
 Question lettresDecimal(Hasard& hasard, std::int64_t plafond);
+Question dictee(Hasard& hasard, std::int64_t maximum);
+Question dicteeDecimal(Hasard& hasard, std::int64_t plafond);
 
 } // namespace compteur::tirage

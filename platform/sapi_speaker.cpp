@@ -23,6 +23,11 @@ unsigned lcid(const QLocale& locale)
     }
 }
 
+long sapiRate(int rate)
+{
+    return rate / 10;
+}
+
 int chooseVoice(const std::vector<std::vector<unsigned>>& voices, unsigned lcid)
 {
     // The low ten bits of an LCID are its language: 0x0C is French.
@@ -47,6 +52,7 @@ namespace {
 struct Text {
     std::u16string utf16;
     unsigned lcid;
+    long rate;
 };
 
 class SapiVoice : public ThreadedVoice<Text> {
@@ -59,9 +65,9 @@ public:
     }
 
 protected:
-    void speak(const QString& text, const QLocale& locale, Request) override
+    void speak(const QString& text, const QLocale& locale, Request, int rate) override
     {
-        put(Text{text.toStdU16String(), lcid(locale)});
+        put(Text{text.toStdU16String(), lcid(locale), sapiRate(rate)});
     }
 
     QString noVoiceReason(const QLocale&) const override
@@ -88,6 +94,7 @@ private:
         const bool french = chooseVoice(voices, 0x40C) >= 0;
         told(queue, voice, found, french);
         int current = -1;
+        long rate = 0;
         while (std::optional<Text> text = queue.take()) {
             if (found != Availability::Ready)
                 continue;
@@ -95,6 +102,10 @@ private:
             result = chosen == current ? 0 : engine->useVoice(static_cast<std::size_t>(chosen));
             if (result >= 0) {
                 current = chosen;
+                result = text->rate == rate ? 0 : engine->setRate(text->rate);
+            }
+            if (result >= 0) {
+                rate = text->rate;
                 result = engine->speak(text->utf16, kSpeakFlags);
             }
             if (result < 0) {

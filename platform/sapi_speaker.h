@@ -37,11 +37,15 @@ public:
     // ISpVoice::Speak; an empty text is none, which with PurgeBeforeSpeak
     // only stops what the voice object was saying.
     virtual std::int32_t speak(const std::u16string& text, unsigned long flags) = 0;
+    // ISpVoice::SetRate, -10 to 10, 0 the voice's usual.
+    virtual std::int32_t setRate(long rate) = 0;
 };
 
 // Windows' language identifier of `locale`'s French: 40C France, 80C
 // Belgique, 100C Suisse.
 unsigned lcid(const QLocale& locale);
+// SAPI's rate for a Voice's, -100 to 100.
+long sapiRate(int rate);
 // The voice for `lcid`: one of its region when installed, else France's,
 // else any French one; -1 when there is no French voice.
 int chooseVoice(const std::vector<std::vector<unsigned>>& voices, unsigned lcid);

@@ -98,6 +98,8 @@ public:
         return voice_->Speak(text.empty() ? nullptr : reinterpret_cast<const wchar_t*>(text.c_str()), flags, nullptr);
     }
 
+    std::int32_t setRate(long rate) override { return voice_->SetRate(rate); }
+
 private:
     bool com_ = false;
     ISpVoice* voice_ = nullptr;

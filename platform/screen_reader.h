@@ -14,6 +14,12 @@ public:
 
     // As far as known: false until the desktop has answered.
     bool running() const { return running_.value_or(false); }
+    // Asks again first, where the answer comes at once (Windows' flag).
+    bool runningNow()
+    {
+        refresh();
+        return running();
+    }
     // Runs `action` unless a screen reader runs: at once when that is known,
     // else when the desktop answers; only the latest action waits.
     void unlessRunning(std::function<void()> action);

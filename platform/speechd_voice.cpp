@@ -35,6 +35,7 @@ struct Speechd {
     decltype(&spd_cancel) cancel = nullptr;
     decltype(&spd_set_language) setLanguage = nullptr;
     decltype(&spd_say) say = nullptr;
+    decltype(&spd_set_voice_rate) setVoiceRate = nullptr;
     decltype(&spd_close) close = nullptr;
 
     // False when the library is missing or lacks a function.
@@ -49,7 +50,7 @@ struct Speechd {
         };
         return find(open2, "spd_open2") && find(listSynthesisVoices, "spd_list_synthesis_voices")
             && find(freeVoices, "free_spd_voices") && find(cancel, "spd_cancel")
-            && find(setLanguage, "spd_set_language") && find(say, "spd_say") && find(close, "spd_close");
+            && find(setLanguage, "spd_set_language") && find(say, "spd_say") && find(setVoiceRate, "spd_set_voice_rate") && find(close, "spd_close");
     }
 };
 
@@ -57,6 +58,7 @@ struct Text {
     std::string utf8;
     std::string language;
     SPDPriority priority;
+    int rate;
 };
 
 class SpeechdVoice : public ThreadedVoice<Text> {
@@ -64,10 +66,10 @@ public:
     SpeechdVoice() : ThreadedVoice(&SpeechdVoice::run) {}
 
 protected:
-    void speak(const QString& text, const QLocale& locale, Request request) override
+    void speak(const QString& text, const QLocale& locale, Request request, int rate) override
     {
         put(Text{text.toStdString(), locale.bcp47Name().toStdString(),
-                 request == Request::Asked ? SPD_MESSAGE : SPD_NOTIFICATION});
+                 request == Request::Asked ? SPD_MESSAGE : SPD_NOTIFICATION, rate});
     }
 
 private:
@@ -94,12 +96,15 @@ private:
         }
         told(queue, voice, found, french);
         std::string language;
+        int rate = kUsualRate;
         while (std::optional<Text> text = queue.take()) {
             if (!connection)
                 continue;
             spd.cancel(connection);
             if (text->language != language && spd.setLanguage(connection, text->language.c_str()) == 0)
                 language = text->language;
+            if (text->rate != rate && spd.setVoiceRate(connection, text->rate) == 0)
+                rate = text->rate;
             spd.say(connection, text->priority, text->utf8.c_str());
         }
         if (connection)

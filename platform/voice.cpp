@@ -3,19 +3,19 @@
 
 #include <utility>
 
-void Voice::say(const QString& text, const QLocale& locale, Request request)
+void Voice::say(const QString& text, const QLocale& locale, Request request, int rate)
 {
     switch (availability(locale)) {
     case Availability::Ready:
         waiting_.reset();
-        speak(text, locale, request);
+        speak(text, locale, request, rate);
         return;
     case Availability::NotAsked:
-        waiting_ = Waiting{text, locale, request};
+        waiting_ = Waiting{text, locale, request, rate};
         probe();
         return;
     case Availability::Starting:
-        waiting_ = Waiting{text, locale, request};
+        waiting_ = Waiting{text, locale, request, rate};
         return;
     default:
         return;
@@ -33,7 +33,7 @@ void Voice::availabilityChanged()
         return;
     const Waiting waiting = *std::exchange(waiting_, std::nullopt);
     if (now == Availability::Ready)
-        speak(waiting.text, waiting.locale, waiting.request);
+        speak(waiting.text, waiting.locale, waiting.request, waiting.rate);
 }
 
 QString Voice::unavailableReason(const QLocale& locale) const
@@ -65,7 +65,7 @@ public:
     Availability availability(const QLocale&) const override { return Availability::NotBuilt; }
 
 protected:
-    void speak(const QString&, const QLocale&, Request) override {}
+    void speak(const QString&, const QLocale&, Request, int) override {}
 };
 
 } // namespace

@@ -29,6 +29,11 @@ public:
     // program off.
     enum class Request { Asked, Own };
 
+    // How fast, from -100 to 100, the voice's usual rate 0: numbers to
+    // write down are said a little slower.
+    static constexpr int kUsualRate = 0;
+    static constexpr int kDictationRate = -25;
+
     virtual ~Voice() = default;
 
     // What the voice can do for `locale`'s French, as far as it knows.
@@ -40,7 +45,7 @@ public:
     // returns at once, whatever the engine does. Before the engine is ready
     // it is started, and the latest text waits for it: a pupil who stepped
     // five times hears the last number, not five.
-    void say(const QString& text, const QLocale& locale, Request request);
+    void say(const QString& text, const QLocale& locale, Request request, int rate = kUsualRate);
 
     // Empty when the voice speaks or is starting, else why it cannot speak,
     // for the user.
@@ -51,7 +56,7 @@ public:
 
 protected:
     // Speaks with the engine, ready for `locale`.
-    virtual void speak(const QString& text, const QLocale& locale, Request request) = 0;
+    virtual void speak(const QString& text, const QLocale& locale, Request request, int rate) = 0;
     // Why there is no voice for `locale`'s French: where to add one differs
     // with the system.
     virtual QString noVoiceReason(const QLocale& locale) const;
@@ -64,6 +69,7 @@ private:
         QString text;
         QLocale locale;
         Request request;
+        int rate;
     };
     std::optional<Waiting> waiting_;
     std::function<void()> availabilityChanged_;

@@ -7,6 +7,7 @@
 #include "panel_design.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -34,8 +35,14 @@ void setUp(QTextDocument& document, const QFont& font, int width, const QString&
 } // namespace
 
 ConsigneBand::ConsigneBand(QWidget* window)
-    : Band(window, "consigne", kPixels, Lines::Wrapped), field_(new AnswerField(this))
+    : Band(window, "consigne", kPixels, Lines::Wrapped), field_(new AnswerField(this)),
+      repeat_(new QPushButton(QString::fromUtf8("Réécouter"), this))
 {
+    repeat_->setObjectName("Reecouter");
+    repeat_->setToolTip(QString::fromUtf8("Réécouter le nombre (H)"));
+    // Enter stays the window's: it validates the answer keyed.
+    repeat_->setFocusPolicy(Qt::NoFocus);
+    repeat_->hide();
     field_->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
                               .arg(design::kAqua.name(), kFieldGround.name(), kQuiet.name()));
 }
@@ -58,10 +65,16 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     showLines();
 }
 
+void ConsigneBand::showRepeat(bool shown)
+{
+    repeat_->setVisible(shown);
+}
+
 void ConsigneBand::showScore(const QString& score, const QString& next)
 {
     score_ = true;
     field_->hide();
+    repeat_->hide();
     lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
     if (!next.isEmpty())
         lines_.push_back({next, kQuiet, 0.8, false});
@@ -96,10 +109,18 @@ void ConsigneBand::layOut()
         }
     };
     const int largest = std::max(1, qRound(kPixels * scale));
+    // "Réécouter" as large as the quiet lines, at the top right; the lines
+    // keep clear of it.
+    QFont small = font();
+    small.setPixelSize(std::max(1, qRound(largest * 0.8)));
+    repeat_->setFont(small);
+    const QSize size = repeat_->sizeHint();
+    repeat_->setGeometry(width() - size.width(), 0, size.width(), size.height());
+    setContentsMargins(0, 0, repeat_->isHidden() ? 0 : size.width() + size.height() / 2, 0);
     const QFont fitted = fittedFont(font(), largest, qRound(kLeastPixels * scale), [&](const QFont& f) {
         markup(f.pixelSize());
         QTextDocument document;
-        setUp(document, f, width(), html);
+        setUp(document, f, contentsRect().width(), html);
         return document.size().height() <= height();
     });
     setText(html);
@@ -122,7 +143,7 @@ QString ConsigneBand::marked(const Line& line)
 void ConsigneBand::placeField(const QFont& font, const QString& html)
 {
     QTextDocument document;
-    setUp(document, font, width(), html);
+    setUp(document, font, contentsRect().width(), html);
     const QTextBlock answer = document.findBlockByNumber(kAnswerLine);
     const QRectF line = document.documentLayout()->blockBoundingRect(answer);
     const QTextLine text = answer.layout()->lineAt(0);
@@ -130,5 +151,5 @@ void ConsigneBand::placeField(const QFont& font, const QString& html)
     typed.setPixelSize(qRound(font.pixelSize() * lines_[kAnswerLine].size));
     field_->setFont(typed);
     const int left = qRound(line.left() + text.x() + text.naturalTextWidth()) + typed.pixelSize() / 3;
-    field_->setGeometry(left, qRound(line.top()), width() - left, qRound(line.height()));
+    field_->setGeometry(left, qRound(line.top()), contentsRect().width() - left, qRound(line.height()));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice band, the first under the cells: the question with its number
-// in the series, the answer field where there is one, the words' verdict
+// in the series, the answer field where there is one, "Réécouter" for a
+// dictation, the words' verdict
 // with its first wrong word marked, and what to do next;
 // at the end, the score alone, large. In the panel's style and at its scale,
 // the font shrinking to fit the band.
@@ -11,6 +12,7 @@
 #include <vector>
 
 class AnswerField;
+class QPushButton;
 
 // A verdict in words, its wrong words [from, to) marked.
 struct WordsVerdict {
@@ -37,6 +39,10 @@ public:
                       const QString& next, bool typing = false, const WordsVerdict& verdict = {});
     // Where the words are typed, shown while typing.
     AnswerField* field() const { return field_; }
+    // "Réécouter", at the band's top right while `shown`: a dictated
+    // number said again.
+    QPushButton* repeat() const { return repeat_; }
+    void showRepeat(bool shown);
     // The score, large, and what comes next.
     void showScore(const QString& score, const QString& next);
     // Said under either, in the band's own white, until it is emptied:
@@ -64,6 +70,7 @@ private:
 
     std::vector<Line> lines_;
     AnswerField* field_;
+    QPushButton* repeat_;
     QString notice_;
     bool score_ = false;
 };

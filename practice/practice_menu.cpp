@@ -23,6 +23,7 @@ constexpr ExerciceEntry kExercices[] = {
     {Exercice::Calculer, "ExerciceCalculer1", "Calculer"},
     {Exercice::Chiffre, "ExerciceChiffre1", "Chiffre des, nombre de"},
     {Exercice::Lettres, "ExerciceLettres1", "Écrire en lettres"},
+    {Exercice::Dictee, "ExerciceDictee1", "Dictée de nombres"},
 };
 
 } // namespace
@@ -47,6 +48,11 @@ PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, Settings& setting
         main->addAction(open);
         addChoices(practice);
         practice->addAction(ArreterExercice1);
+        // An exercise that cannot be heard says why.
+        practice->setToolTipsVisible(true);
+        // Opened by its key, the submenu shows alone.
+        for (QMenu* shown : {main, practice})
+            connect(shown, &QMenu::aboutToShow, this, [this] { showEntries(held_, ArreterExercice1->isEnabled()); });
     });
     // The ranges say what they mean for the kind of numbers shown.
     connect(&settings_, &Settings::decimauxChanged, this, &PracticeMenu::showRanges);
@@ -74,6 +80,7 @@ void PracticeMenu::addChoices(QMenu* practice)
         QAction* entry = addMenuEntry(practice, e.name, QString::fromUtf8(e.caption));
         connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start_(exercice); });
         choices_.push_back(entry);
+        exercices_.emplace_back(entry, e.exercice);
     }
     practice->addSeparator();
     auto* ranges = new QActionGroup(this);
@@ -97,6 +104,11 @@ void PracticeMenu::showEntries(bool held, bool stoppable)
     held_ = held;
     for (QAction* choice : choices_)
         choice->setEnabled(!held);
+    for (const auto& [entry, exercice] : exercices_) {
+        const QString why = whyNot_ ? whyNot_(exercice) : QString();
+        entry->setEnabled(!held && why.isEmpty());
+        entry->setToolTip(why.isEmpty() ? entry->text() : why);
+    }
     ArreterExercice1->setEnabled(stoppable);
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ContextMenu;
@@ -27,8 +28,10 @@ public:
     // `entry` is greyed with the choices: a choice that would change what
     // the series is about.
     void holdWithChoices(QAction* entry);
-    // The choices on unless `held`; the stop while `stoppable`.
+    // The choices on unless `held`; the stop while `stoppable`. An exercise
+    // that `whyNot` gives a reason for is greyed, its tooltip the reason.
     void showEntries(bool held, bool stoppable);
+    void setWhyNot(std::function<QString(compteur::Exercice)> whyNot) { whyNot_ = std::move(whyNot); }
 
 private:
     void addChoices(QMenu* practice);
@@ -40,6 +43,8 @@ private:
     std::vector<QAction*> choices_;
     // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
     std::vector<QAction*> ranges_;
+    std::vector<std::pair<QAction*, compteur::Exercice>> exercices_;
+    std::function<QString(compteur::Exercice)> whyNot_;
     QAction* ArreterExercice1 = nullptr;
     bool held_ = false;
 };

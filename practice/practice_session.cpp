@@ -16,6 +16,7 @@
 #include "compteur/groupes.h"
 
 #include <QDateTime>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +63,7 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
     // A question asked in words follows the class's spelling and region.
     connect(&settings_, &Settings::orthographeChanged, this, &PracticeSession::showBand);
     connect(&settings_, &Settings::regionChanged, this, &PracticeSession::showBand);
+    followVoice();
 }
 
 PracticeSession::~PracticeSession() = default;
@@ -74,6 +76,9 @@ void PracticeSession::holdWithChoices(QAction* entry)
 void PracticeSession::start(Exercice exercice)
 {
     correction_->finish();
+    // Never a question nobody can hear.
+    if (!whyNot(exercice).isEmpty())
+        return;
     const std::optional<QString> eleve = whoPractises_ ? whoPractises_() : QString();
     if (!eleve)
         return;
@@ -90,8 +95,9 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
                                      : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     std::vector<compteur::Question> questions =
         compteur::serie(exercice, settings_.jusqua(), seed, counter_.decimaux());
-    // Words to write follow the class's reading of decimal numbers.
-    if (exercice == Exercice::Lettres) {
+    // Words to write, and numbers dictated, follow the class's reading of
+    // decimal numbers.
+    if (exercice == Exercice::Lettres || exercice == Exercice::Dictee) {
         for (compteur::Question& q : questions)
             q.lecture = settings_.lectureDecimale();
     }
@@ -104,6 +110,7 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     // The band is made for the first series.
     if (!band_) {
         band_ = new ConsigneBand(window_);
+        connect(band_->repeat(), &QPushButton::clicked, this, &PracticeSession::repeat);
         layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
     }
     layout_.showBand(band_, true);
@@ -162,7 +169,6 @@ void PracticeSession::takeBack()
 
 void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
 {
-    const Settings& s = settings_;
     switch (event) {
     case Entrainement::Evenement::Question: {
         if (recorder_)
@@ -172,12 +178,7 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
         showBand();
         if (typing())
             band_->field()->setFocus();
-        QString header = text(serie_->entete());
-        if (!serie_->scoreEnCours().empty())
-            header += QStringLiteral(", ") + text(serie_->scoreEnCours());
-        heard << header + QStringLiteral(". ")
-                     + text(compteur::consigneAnnoncee(serie_->question(), s.orthographe(), s.region()));
-        say(compteur::consigneParlee(serie_->question(), s.orthographe(), s.region()));
+        askQuestion(heard);
         break;
     }
     case Entrainement::Evenement::Saisie:
@@ -209,7 +210,7 @@ void PracticeSession::judged(QStringList& heard)
     std::string spoken = words ? compteur::verdictEnLettresParle(jugement, s.orthographe())
                                : compteur::verdictParle(right, q);
     if (recorder_) {
-        recorder_->answered(text(compteur::consigne(q, s.orthographe(), s.region())),
+        recorder_->answered(text(compteur::questionGardee(q, s.orthographe(), s.region())),
                             text(words ? serie_->saisie() : compteur::reponseEcrite(q, serie_->derniereReponse())),
                             text(words ? jugement.reponse : compteur::reponseEcrite(q, q.reponse)), right);
     }
@@ -236,7 +237,8 @@ void PracticeSession::judged(QStringList& heard)
     if (serie_->etape() == Entrainement::Etape::Score)
         spoken.append(" ").append(serie_->suite());
     heard << told;
-    say(spoken);
+    // A dictated number's verdict says it again, as the question was said.
+    say(spoken, q.exercice == Exercice::Dictee);
     tellNotKept(heard);
 }
 
@@ -311,6 +313,7 @@ void PracticeSession::showBand()
         header += QString::fromUtf8(" — ") + text(serie_->scoreEnCours());
     if (!notKept_.isEmpty())
         header += QString::fromUtf8(" — résultats non gardés");
+    band_->showRepeat(dictating());
     band_->showQuestion(header,
                         text(compteur::consigne(serie_->question(), s.orthographe(), s.region())),
                         text(serie_->reponseAffichee()), text(serie_->suite()), typing(), wordsVerdict(*serie_, s.orthographe()));
@@ -322,17 +325,9 @@ bool PracticeSession::typing() const
            && serie_->question().exercice == Exercice::Lettres;
 }
 
-
-
 // While a series or its last correction runs, only "Arrêter l'exercice"
 // can be chosen.
 void PracticeSession::showEntries()
 {
     menu_->showEntries(running() || correction_->running(), serie_ != nullptr);
-}
-
-void PracticeSession::say(const std::string& utf8)
-{
-    if (settings_.lireQuestions())
-        reading_.sayAnnounced(text(utf8));
 }

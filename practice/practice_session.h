@@ -86,7 +86,16 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void corrected();
     void endSeries();
-    void say(const std::string& utf8);
+    // What the series says, in practice_voice.cpp: the question, shown,
+    // announced and said; a dictated number again (Réécouter, H), false
+    // when no number is dictated; why an exercise cannot be heard.
+    void askQuestion(QStringList& heard);
+    bool repeat();
+    bool dictating() const;
+    QString whyNot(compteur::Exercice exercice);
+    void followVoice();
+    // Said a little slower when `dictated`.
+    void say(const std::string& utf8, bool dictated = false);
 
     PanelLayout& layout_;
     Settings& settings_;

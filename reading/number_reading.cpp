@@ -69,7 +69,10 @@ void NumberReading::addEntries(ContextMenu& menu)
         if (on)
             voice().probe();
     });
-    connect(Voix1, &QAction::triggered, this, [this] { sayNumber(Voice::Request::Asked); });
+    connect(Voix1, &QAction::triggered, this, [this] {
+        if (!askedInstead_ || !askedInstead_())
+            sayNumber(Voice::Request::Asked);
+    });
 }
 
 void NumberReading::fillMenu(QMenu* menu)
@@ -168,7 +171,11 @@ void NumberReading::setVoice(std::unique_ptr<Voice> voice)
 {
     voice_ = std::move(voice);
     // The engine answers late: the entries follow.
-    voice_->onAvailabilityChanged([this] { refreshVoiceEntries(); });
+    voice_->onAvailabilityChanged([this] {
+        refreshVoiceEntries();
+        if (voiceChanged_)
+            voiceChanged_();
+    });
 }
 
 void NumberReading::setScreenReader(std::unique_ptr<ScreenReader> reader)
@@ -262,9 +269,26 @@ void NumberReading::frameCell(int position)
     marks_->frame(position);
 }
 
-void NumberReading::sayAnnounced(const QString& text)
+void NumberReading::sayAnnounced(const QString& text, int rate)
 {
-    screenReader_->unlessRunning([this, text] { voice().say(text, settings_->locale(), Voice::Request::Own); });
+    screenReader_->unlessRunning([this, text, rate] { voice().say(text, settings_->locale(), Voice::Request::Own, rate); });
+}
+
+void NumberReading::sayAsked(const QString& text, int rate)
+{
+    voice().say(text, settings_->locale(), Voice::Request::Asked, rate);
+}
+
+QString NumberReading::voiceMissing(bool ask)
+{
+    if (ask)
+        voice().probe();
+    return voice().unavailableReason(settings_->locale());
+}
+
+bool NumberReading::screenReaderRunning()
+{
+    return screenReader_->runningNow();
 }
 
 void NumberReading::paintMarks(QPainter& painter) const
@@ -289,7 +313,7 @@ void NumberReading::refreshBands()
 
 void NumberReading::refreshVoiceEntries()
 {
-    const QString why = voice().unavailableReason(settings_->locale());
+    const QString why = voiceMissing();
     for (QAction* a : {Voix1, VoixAuto1, LireQuestions1}) {
         // The menu's own entries once it is made.
         if (!a)

@@ -72,7 +72,18 @@ public:
     // Says `text` in the region's voice, where reading aloud works, unless
     // a screen reader runs: it is told the same text, and one voice at a
     // time is understood.
-    void sayAnnounced(const QString& text);
+    void sayAnnounced(const QString& text, int rate = Voice::kUsualRate);
+    // Says `text` as H does, whether a screen reader runs or not.
+    void sayAsked(const QString& text, int rate);
+    // H asks `instead` first, which returns true when it said something
+    // else than the number: a dictated number.
+    void setAskedInstead(std::function<bool()> instead) { askedInstead_ = std::move(instead); }
+    // Empty when the voice can speak or is starting, else why not; asked,
+    // the engine starts.
+    QString voiceMissing(bool ask = false);
+    bool screenReaderRunning();
+    // Called when the voice's availability may have changed.
+    void onVoiceChanged(std::function<void()> changed) { voiceChanged_ = std::move(changed); }
 
 private:
     // The entries with a key now, the others when the menu is made.
@@ -105,6 +116,8 @@ private:
     std::unique_ptr<Voice> voice_;
     // Asked only when the program would speak on its own.
     std::unique_ptr<ScreenReader> screenReader_;
+    std::function<bool()> askedInstead_;
+    std::function<void()> voiceChanged_;
     // The number read, once validated: whole, or in thousandths with its
     // digits after the comma.
     std::int64_t number_ = -1;

@@ -19,7 +19,8 @@ using Etape = Entrainement::Etape;
 std::vector<Question> deuxQuestions(Exercice exercice)
 {
     switch (exercice) {
-    case Exercice::Ecrire: return {{exercice, 7080, 0, 0, true, 7080}, {exercice, 99, 0, 0, true, 99}};
+    case Exercice::Ecrire:
+    case Exercice::Dictee: return {{exercice, 7080, 0, 0, true, 7080}, {exercice, 99, 0, 0, true, 99}};
     case Exercice::Calculer: return {{exercice, 40005, -10, 0, true, 39995}, {exercice, 1999, 1, 0, true, 2000}};
     case Exercice::Lettres: return {{exercice, 80, 0, 0, true, 80}, {exercice, 2'080'000, 0, 0, true, 2'080'000}};
     case Exercice::Chiffre: break;
@@ -98,6 +99,11 @@ const Cas kCas[] = {
     {"a digit after the refusal", Exercice::Ecrire, "v7080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
     {"leading zeros are the same number", Exercice::Ecrire, "07080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
     {"written in digits, next", Exercice::Ecrire, "7080ve", Etape::Reponse, 2, 1, 1, "", "Entrer et valider le nombre !", "", ""},
+    // A dictated number is keyed as one written in words.
+    {"dictated, right", Exercice::Dictee, "7080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
+    {"dictated, wrong", Exercice::Dictee, "780v", Etape::Verdict, 1, 0, 1, "780", "Non : la réponse est 7 080.", "", ""},
+    {"dictated, next on empty cells", Exercice::Dictee, "7080vv", Etape::Reponse, 2, 1, 1, "",
+     "Entrer et valider le nombre !", "", ""},
     {"the number stays in the cells", Exercice::Chiffre, "474v", Etape::Verdict, 1, 1, 1, "47489", "Bravo !", "474", ""},
     {"E empties the answer field", Exercice::Chiffre, "47e5v", Etape::Verdict, 1, 0, 1, "47489",
      "Non : la réponse est 474.", "5", ""},
@@ -120,6 +126,7 @@ std::vector<Question> deuxQuestionsDecimales(Exercice exercice)
 {
     switch (exercice) {
     case Exercice::Ecrire:
+    case Exercice::Dictee:
         return {{exercice, 45200, 0, 0, true, 45200, kDecimal, LectureDecimale::Virgule},
                 {exercice, 5, 0, 0, true, 5, kDecimal}};
     case Exercice::Calculer:
@@ -179,6 +186,8 @@ const Cas kCasDecimaux[] = {
      "Série terminée : 2 bonnes réponses sur 2."},
     {"the comma after a refusal", Exercice::Ecrire, "v,2v", Etape::Verdict, 1, 0, 1, "0,2", "Non : la réponse est 45,2.",
      "", ""},
+    {"dictated with the comma", Exercice::Dictee, "45,2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "", ""},
+    {"dictated, no comma", Exercice::Dictee, "452v", Etape::Verdict, 1, 0, 1, "452", "Non : la réponse est 45,2.", "", ""},
     {"the number asked about", Exercice::Calculer, "", Etape::Reponse, 1, 0, 0, "3,99", "", "", ""},
     {"a whole answer", Exercice::Calculer, "4v", Etape::Verdict, 1, 1, 1, "4", "Bravo !", "", ""},
     {"zeros after the comma", Exercice::Calculer, "4,00v", Etape::Verdict, 1, 1, 1, "4,00", "Bravo !", "", ""},

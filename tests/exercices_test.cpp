@@ -43,6 +43,47 @@ TEST(Consigne, WritesEachKindOfQuestion)
     EXPECT_EQ(consigneParlee(cases[2].first, T, FR), insecables("Calcule : quarante mille cinq moins dix"));
 }
 
+// The number dictated is never in the text shown: the voice says it in the
+// region's words, and the results keep it as the class writes it.
+TEST(Consigne, DictatesWithoutShowingTheNumber)
+{
+    const Question whole{Exercice::Dictee, 4052, 0, 0, true, 4052};
+    const Question decimal{Exercice::Dictee, 45200, 0, 0, true, 45200, Tableau(true), LectureDecimale::Virgule};
+    for (const Question& q : {whole, decimal}) {
+        EXPECT_EQ(consigne(q, T, FR), "Écoute, puis écris le nombre en chiffres.");
+        EXPECT_EQ(consigneAnnoncee(q, T, FR), consigne(q, T, FR));
+    }
+    EXPECT_EQ(consigneParlee(whole, T, FR), "quatre mille cinquante-deux");
+    EXPECT_EQ(nombreDicte(whole, Orthographe::Rectifiee, FR), "quatre-mille-cinquante-deux");
+    EXPECT_EQ(nombreDicte({Exercice::Dictee, 71, 0, 0, true, 71}, T, Region::Belgique), "septante et un");
+    EXPECT_EQ(nombreDicte(decimal, T, FR), "quarante-cinq virgule deux");
+    EXPECT_EQ(questionGardee(whole, T, FR), insecables("dictée : 4 052"));
+    EXPECT_EQ(questionGardee(decimal, T, FR), insecables("dictée : 45,2"));
+    EXPECT_EQ(verdict(false, whole), insecables("Non : la réponse est 4 052."));
+    EXPECT_EQ(verdict(false, decimal), insecables("Non : la réponse est 45,2."));
+    // Another exercise keeps its question as shown.
+    const Question ecrire{Exercice::Calculer, 40005, -10, 0, true, 39995};
+    EXPECT_EQ(questionGardee(ecrire, T, FR), consigne(ecrire, T, FR));
+}
+
+// Dictated numbers are drawn as numbers to write: the same seed, the same numbers.
+TEST(Serie, DictatesTheNumbersToWrite)
+{
+    for (const bool decimaux : {false, true}) {
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            const std::vector<Question> ecrire = serie(Exercice::Ecrire, 999'999, seed, decimaux);
+            const std::vector<Question> dictee = serie(Exercice::Dictee, 999'999, seed, decimaux);
+            ASSERT_EQ(dictee.size(), ecrire.size());
+            for (std::size_t i = 0; i < dictee.size(); ++i) {
+                EXPECT_EQ(dictee[i].exercice, Exercice::Dictee);
+                EXPECT_EQ(dictee[i].nombre, ecrire[i].nombre);
+                EXPECT_EQ(dictee[i].reponse, dictee[i].nombre);
+                EXPECT_EQ(dictee[i].tableau.decimaux(), decimaux);
+            }
+        }
+    }
+}
+
 TEST(Verdict, SaysRightWrongAndTheScore)
 {
     EXPECT_EQ(verdict(true, 5), insecables("Bravo !"));

@@ -35,6 +35,7 @@ struct Engine {
     std::vector<Speak> spoken;
     int voice = -1;
     int voicesSet = 0;
+    std::vector<long> rates;
 };
 
 class RecordingEngine : public sapi::Engine {
@@ -53,6 +54,12 @@ public:
         std::lock_guard lock(engine_->mutex);
         engine_->voice = static_cast<int>(index);
         ++engine_->voicesSet;
+        return 0;
+    }
+    std::int32_t setRate(long rate) override
+    {
+        std::lock_guard lock(engine_->mutex);
+        engine_->rates.push_back(rate);
         return 0;
     }
     std::int32_t speak(const std::u16string& text, unsigned long flags) override
@@ -80,6 +87,7 @@ private slots:
     void choosesTheRegionsVoice_data();
     void choosesTheRegionsVoice();
     void textsGoAsTheyAreWritten();
+    void slowerTextsSetTheRate();
     void noFrenchVoiceSaysHowToAddOne();
     void failingEngineGivesTheReason_data();
     void failingEngineGivesTheReason();
@@ -184,6 +192,25 @@ void SapiVoiceTest::textsGoAsTheyAreWritten()
     for (const ::Engine::Speak& s : spoken())
         QCOMPARE(s.flags, 0x1ul | 0x2ul | 0x10ul); // SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML
     QCOMPARE(spoken()[1].text, name);
+}
+
+// A dictated number slower, then the usual rate back; the rate is set only
+// when it changes.
+void SapiVoiceTest::slowerTextsSetTheRate()
+{
+    engine->voices = {{kFrance}};
+    start();
+    voice->say(QStringLiteral("un"), france, Voice::Request::Own);
+    QTRY_COMPARE(spoken().size(), std::size_t(2));
+    voice->say(QStringLiteral("deux"), france, Voice::Request::Own, Voice::kDictationRate);
+    QTRY_COMPARE(spoken().size(), std::size_t(3));
+    voice->say(QStringLiteral("trois"), france, Voice::Request::Own, Voice::kDictationRate);
+    QTRY_COMPARE(spoken().size(), std::size_t(4));
+    voice->say(QStringLiteral("quatre"), france, Voice::Request::Own);
+    QTRY_COMPARE(spoken().size(), std::size_t(5));
+    std::lock_guard lock(engine->mutex);
+    QCOMPARE(engine->rates, (std::vector<long>{sapi::sapiRate(Voice::kDictationRate), 0}));
+    QVERIFY(sapi::sapiRate(Voice::kDictationRate) < 0);
 }
 
 void SapiVoiceTest::noFrenchVoiceSaysHowToAddOne()

@@ -32,11 +32,11 @@ public:
     void probe() override { engine_->probe(); }
 
 protected:
-    void speak(const QString& text, const QLocale& locale, Request request) override
+    void speak(const QString& text, const QLocale& locale, Request request, int rate) override
     {
         if (request == Request::Own)
             own_ << text;
-        engine_->say(text, locale, request);
+        engine_->say(text, locale, request, rate);
     }
 
 private:

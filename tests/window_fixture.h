@@ -67,6 +67,7 @@ struct Said {
     QString text;
     QLocale locale;
     Voice::Request request;
+    int rate;
 };
 
 // A voice that records instead of speaking; while `missing`, it has no
@@ -97,9 +98,9 @@ public:
     }
 
 protected:
-    void speak(const QString& text, const QLocale& locale, Request request) override
+    void speak(const QString& text, const QLocale& locale, Request request, int rate) override
     {
-        said_.push_back({text, locale, request});
+        said_.push_back({text, locale, request, rate});
     }
 
 private:
