@@ -79,7 +79,6 @@ void PracticeMenu::addChoices(QMenu* practice)
     for (const ExerciceEntry& e : kExercices) {
         QAction* entry = addMenuEntry(practice, e.name, QString::fromUtf8(e.caption));
         connect(entry, &QAction::triggered, this, [this, exercice = e.exercice] { start_(exercice); });
-        choices_.push_back(entry);
         exercices_.emplace_back(entry, e.exercice);
     }
     practice->addSeparator();

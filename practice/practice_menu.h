@@ -39,10 +39,11 @@ private:
 
     Settings& settings_;
     std::function<void(compteur::Exercice)> start_;
-    // The exercises and ranges once the menu is made, and the held entries.
+    // The ranges once the menu is made, and the held entries.
     std::vector<QAction*> choices_;
     // Jusqua999, Jusqua999999, Jusqua999999999, as kJusqua.
     std::vector<QAction*> ranges_;
+    // The exercises, also greyed when one cannot be heard.
     std::vector<std::pair<QAction*, compteur::Exercice>> exercices_;
     std::function<QString(compteur::Exercice)> whyNot_;
     QAction* ArreterExercice1 = nullptr;

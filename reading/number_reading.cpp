@@ -59,9 +59,8 @@ void NumberReading::addEntries(ContextMenu& menu)
     connect(settings_, &Settings::orthographeChanged, this, showAgain);
     connect(settings_, &Settings::lectureDecimaleChanged, this, showAgain);
     connect(settings_, &Settings::decimauxChanged, this, &NumberReading::showChoices);
-    connect(settings_, &Settings::regionChanged, this, [this] {
-        showChoices();
-        refreshBands();
+    connect(settings_, &Settings::regionChanged, this, [this, showAgain] {
+        showAgain();
         refreshVoiceEntries();
     });
     connect(settings_, &Settings::voixAutoChanged, this, [this](bool on) {
