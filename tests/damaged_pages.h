@@ -51,8 +51,8 @@ inline int pageSizeOf(const QByteArray& bytes)
     return size == 1 ? 65536 : size;
 }
 
-// A table's pages: its leaves from its first rows to its last, and its
-// interior pages, its root first.
+// A table's or an index's pages: its leaves from its first rows to its
+// last, and its interior pages, its root first.
 struct TablePages {
     QList<int> leaves;
     QList<int> interior;
@@ -64,12 +64,13 @@ inline void walk(const QByteArray& bytes, int size, int number, TablePages& page
     const char* page = bytes.constData() + qsizetype(number - 1) * size;
     // The first page begins with the file's header.
     const int header = number == 1 ? 100 : 0;
+    // A table's leaf or an index's, else their interior pages.
     const quint8 kind = quint8(page[header]);
-    if (kind == 0x0D) {
+    if (kind == 0x0D || kind == 0x0A) {
         pages.leaves << number;
         return;
     }
-    QCOMPARE(kind, quint8(0x05));
+    QVERIFY2(kind == 0x05 || kind == 0x02, qPrintable(QString::number(kind)));
     pages.interior << number;
     const int cells = qFromBigEndian<quint16>(page + header + 3);
     for (int i = 0; i < cells; ++i) {
@@ -79,14 +80,12 @@ inline void walk(const QByteArray& bytes, int size, int number, TablePages& page
     walk(bytes, size, int(qFromBigEndian<quint32>(page + header + 8)), pages);
 }
 
-inline TablePages pagesOf(const QString& path, const QString& table)
+inline TablePages pagesOf(const QString& path, const QString& tree)
 {
     int root = 0;
     {
         Connexion connexion(path);
-        root = connexion.valeur(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = '%1'")
-                                    .arg(table))
-                   .toInt();
+        root = connexion.valeur(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = '%1'").arg(tree)).toInt();
     }
     TablePages pages;
     const QByteArray bytes = octets(path);
@@ -95,8 +94,8 @@ inline TablePages pagesOf(const QString& path, const QString& table)
     return pages;
 }
 
-// Which page of a table: its first, middle or last leaf, or an interior
-// page in the middle, not its root.
+// Which page: the first, middle or last leaf, or an interior page in the
+// middle, not the root.
 enum class Which { FirstLeaf, MiddleLeaf, LastLeaf, Interior };
 
 inline int choose(const TablePages& pages, Which which)
@@ -124,11 +123,11 @@ inline void damagePage(QByteArray& bytes, int number)
         page[i] = char(garbage.bounded(256));
 }
 
-// Garbage over one page of `table` of the file at `path`: its bytes as
-// they are then, empty when there is no such page.
-inline QByteArray damage(const QString& path, const QString& table, Which which)
+// Garbage over one page of the table or index `tree` of the file at
+// `path`: its bytes as they are then, empty when there is no such page.
+inline QByteArray damage(const QString& path, const QString& tree, Which which)
 {
-    const int number = choose(pagesOf(path, table), which);
+    const int number = choose(pagesOf(path, tree), which);
     QByteArray bytes = octets(path);
     if (number <= 0)
         return {};
@@ -142,6 +141,16 @@ inline QByteArray damage(const QString& path, const QString& table, Which which)
 struct Readable {
     QSet<qint64> series;
     QHash<qint64, qint64> reponses;
+    // The answers that come back with their series.
+    QSet<qint64> withSeries() const
+    {
+        QSet<qint64> found;
+        for (auto r = reponses.cbegin(); r != reponses.cend(); ++r) {
+            if (series.contains(r.value()))
+                found.insert(r.key());
+        }
+        return found;
+    }
 };
 
 inline Readable readableAlone(const QString& path, int series)

@@ -419,11 +419,7 @@ void ResultsTrustTest::everyRowReadAloneComesBack()
     const QByteArray bytes = damage(path, table, which);
     QVERIFY(!bytes.isEmpty());
     const Readable alone = readableAlone(path, kSeries);
-    QSet<qint64> reponses;
-    for (auto r = alone.reponses.cbegin(); r != alone.reponses.cend(); ++r) {
-        if (alone.series.contains(r.value()))
-            reponses.insert(r.key());
-    }
+    const QSet<qint64> reponses = alone.withSeries();
     QVERIFY(reponses.size() < kSeries * 10);
     QVERIFY(!reponses.isEmpty());
 
