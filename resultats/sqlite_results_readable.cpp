@@ -59,7 +59,9 @@ Table readable(QSqlDatabase& db, const QString& table, const QStringList& column
         query.bindValue(0, from);
         bool failed = !query.exec();
         while (!failed && query.next()) {
-            from = query.value(0).toLongLong() + 1;
+            // A copy brought from elsewhere may hold any id.
+            const qint64 id = query.value(0).toLongLong();
+            from = id < std::numeric_limits<qint64>::max() ? id + 1 : id;
             misses = 0;
             QVariantList row;
             for (int c = 1; c <= columns.size(); ++c)

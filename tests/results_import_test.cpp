@@ -123,6 +123,7 @@ private slots:
     void refused();
     void damagedCopy_data();
     void damagedCopy();
+    void largestId();
     void countsGroupedByThree();
     void windowImports_data();
     void windowImports();
@@ -319,6 +320,20 @@ void ResultsImportTest::damagedCopy()
     QCOMPARE(store.nombreDeReponses(QString()), lues);
     QCOMPARE(octets(copie), bytes);
     importe(store, entiere, kSeriesAbimees * 10 - lues, lues);
+}
+
+// A copy from elsewhere may hold any id, up to the largest there is.
+void ResultsImportTest::largestId()
+{
+    QTemporaryDir here;
+    const QString copie = here.filePath("copie.sqlite");
+    QVERIFY(fillResults(copie, 1));
+    {
+        Connexion connexion(copie);
+        QVERIFY(connexion.exec("UPDATE reponses SET id = 9223372036854775807 WHERE id = 10"));
+    }
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, copie, 10, 0);
 }
 
 void ResultsImportTest::countsGroupedByThree()
