@@ -18,9 +18,12 @@ void FormResultats::importFile()
     if (file.isEmpty())
         return;
     ResultsStore::Importation importation;
-    if (store_.importer(file, importation))
-        QMessageBox::information(this, windowTitle(), ResultsStore::importationEnTexte(importation) + QLatin1Char('.'));
+    const bool merged = store_.importer(file, importation);
+    const QString said = merged ? ResultsStore::importationEnTexte(importation) + QLatin1Char('.') : store_.error();
+    // What a damaged copy lost is said as a failure is.
+    if (merged && !importation.abimee)
+        QMessageBox::information(this, windowTitle(), said);
     else
-        QMessageBox::warning(this, windowTitle(), store_.error());
+        QMessageBox::warning(this, windowTitle(), said);
     showResumes();
 }

@@ -84,8 +84,9 @@ int importerResultats(const QString& file)
         print(stderr, store.error());
         return store.open() ? 2 : 1;
     }
-    print(stdout, ResultsStore::importationEnTexte(importation) + QLatin1Char('.'));
-    return 0;
+    // What a damaged copy lost is a failure.
+    print(importation.abimee ? stderr : stdout, ResultsStore::importationEnTexte(importation) + QLatin1Char('.'));
+    return importation.abimee ? 3 : 0;
 }
 
 QString exportDone(int reponses, const QString& file)

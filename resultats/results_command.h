@@ -24,8 +24,9 @@ QString exportDone(int reponses, const QString& file);
 // Need a QCoreApplication, named. Prints what was done, or why not, in
 // French: the names added, or those given twice; returns the exit status:
 // 0, or 2 when the file is refused or cannot be written, 1 when the
-// results cannot be opened or kept, 3 when the export was written from a
-// damaged file that lost rows (the manual page's CODE DE RETOUR).
+// results cannot be opened or kept, 3 when what was read of a damaged copy
+// was merged, or the export was written from a damaged file that lost rows
+// (the manual page's CODE DE RETOUR).
 int importerEleves(const QString& file);
 int importerResultats(const QString& file);
 int exporterResultats(const QString& file);

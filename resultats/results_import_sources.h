@@ -30,6 +30,16 @@ struct SerieImportee {
     QList<ReponseImportee> reponses;
 };
 
-// The series of `file`, or none with why in `error`, in French: the file
-// cannot be read, or is neither an export nor a results file.
-std::optional<QList<SerieImportee>> lireImportation(const QString& file, QString& error);
+struct Importee {
+    QList<SerieImportee> series;
+    // A copy of a results file with a page that cannot be read: `series`
+    // hold what could be read of it, of the `tenues` answers it held as far
+    // as it tells.
+    bool abimee = false;
+    qint64 tenues = 0;
+};
+
+// What `file` holds, or nothing with why in `error`, in French: the file
+// cannot be read, is neither an export nor a results file, or is of a
+// later version of the program.
+std::optional<Importee> lireImportation(const QString& file, QString& error);

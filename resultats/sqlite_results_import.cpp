@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +75,8 @@ bool dejaGardees(QSqlQuery& query, const QList<SerieImportee>& series, QHash<QSt
         reponse.donnee = query.value(4).toString();
         gardees.insert(cle(serie, reponse), query.value(5).toLongLong());
     }
-    return true;
+    // A read that stops short would take answers kept for new ones.
+    return !query.lastError().isValid();
 }
 
 bool fusionner(QSqlQuery& query, const QList<SerieImportee>& series, ResultsStore::Importation& importation)
@@ -156,25 +160,33 @@ bool SqliteResultsStore::importer(const QString& file, Importation& importation)
         return false;
     }
     QString refusal;
-    const std::optional<QList<SerieImportee>> series = lireImportation(file, refusal);
-    if (!series) {
+    const std::optional<Importee> lue = lireImportation(file, refusal);
+    if (!lue) {
         error_ = refusal;
         return false;
     }
     Importation merged;
     if (!write([&](QSqlQuery& query) {
             merged = {};
-            return fusionner(query, *series, merged);
+            return fusionner(query, lue->series, merged);
         }))
         return false;
     importation = merged;
+    importation.abimee = lue->abimee;
+    importation.tenues = static_cast<int>(std::max<qint64>(lue->tenues, merged.ajoutees + merged.dejaLa));
     return true;
 }
 
 QString ResultsStore::importationEnTexte(const Importation& importation)
 {
     const auto nombre = [](int n) { return QString::fromStdString(compteur::groupeParTrois(n)); };
-    return (importation.ajoutees == 1 ? QStringLiteral("%1 réponse ajoutée, %2 déjà là")
-                                      : QStringLiteral("%1 réponses ajoutées, %2 déjà là"))
-        .arg(nombre(importation.ajoutees), nombre(importation.dejaLa));
+    const QString fusion = (importation.ajoutees == 1 ? QStringLiteral("%1 réponse ajoutée, %2 déjà là")
+                                                      : QStringLiteral("%1 réponses ajoutées, %2 déjà là"))
+                               .arg(nombre(importation.ajoutees), nombre(importation.dejaLa));
+    if (!importation.abimee)
+        return fusion;
+    const int lues = importation.ajoutees + importation.dejaLa;
+    return QString::fromUtf8(lues == 1 ? "%1 réponse lue sur %2\u00a0: la copie est abîmée ; %3"
+                                       : "%1 réponses lues sur %2\u00a0: la copie est abîmée ; %3")
+        .arg(nombre(lues), nombre(importation.tenues), fusion);
 }

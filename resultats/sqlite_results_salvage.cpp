@@ -3,6 +3,7 @@
 // still be read of it copied into the new file.
 #include "sqlite_results_store.h"
 
+#include "sqlite_results_readable.h"
 #include "sqlite_results_sql.h"
 
 #include "compteur/groupes.h"
@@ -14,89 +15,10 @@
 #include <QSqlDatabase>
 
 #include <algorithm>
-#include <limits>
 
 using namespace sqlite_results;
 
 namespace {
-
-const QStringList kEleves = {QStringLiteral("nom")};
-const QStringList kSeries = {QStringLiteral("id"),        QStringLiteral("eleve"),     QStringLiteral("debut"),
-                             QStringLiteral("exercice"),  QStringLiteral("jusqua"),    QStringLiteral("bonnes"),
-                             QStringLiteral("repondues"), QStringLiteral("terminee"),  QStringLiteral("fin")};
-const QStringList kReponses = {QStringLiteral("id"),       QStringLiteral("serie"),  QStringLiteral("moment"),
-                               QStringLiteral("question"), QStringLiteral("donnee"), QStringLiteral("bonne"),
-                               QStringLiteral("juste"),    QStringLiteral("secondes")};
-
-struct Table {
-    QList<QVariantList> rows;
-    // How many it held, as far as anything tells: its rows, or a count
-    // through an index when pages of the table itself are lost.
-    qint64 held = 0;
-    // Its columns could be read.
-    bool known = false;
-};
-
-qint64 count(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery query(db);
-    return query.exec(sql) && query.next() ? query.value(0).toLongLong() : 0;
-}
-
-// The rows of `table` that can be read, `columns` of each (null where the
-// file has no such column), in the order they were written. Read from the
-// table alone, an index being perhaps what is damaged; past a page that
-// cannot be read, the next rows are sought one id after another.
-Table readable(QSqlDatabase& db, const QString& table, const QStringList& columns)
-{
-    Table found;
-    QStringList present;
-    {
-        QSqlQuery info(db);
-        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-            return found;
-        while (info.next())
-            present << info.value(1).toString();
-    }
-    found.known = !present.isEmpty();
-    if (!found.known)
-        return found;
-    QStringList select;
-    for (const QString& column : columns)
-        select << (present.contains(column) ? column : QStringLiteral("NULL"));
-    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED WHERE rowid >= ? ORDER BY rowid")
-                            .arg(select.join(QStringLiteral(", ")), table);
-    QSqlQuery last(db);
-    const bool bounded = last.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(table)) && last.next();
-    const qint64 end = bounded ? last.value(0).toLongLong() : std::numeric_limits<qint64>::max();
-    qint64 from = std::numeric_limits<qint64>::min();
-    // A lost page holds a few hundred rows at most; past that the ids are
-    // sought further and further apart.
-    constexpr int kOneByOne = 1024;
-    for (int misses = 0; misses < kOneByOne + 48 && from <= end;) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        bool failed = !exec(query, sql, {from});
-        while (!failed && query.next()) {
-            from = query.value(0).toLongLong() + 1;
-            misses = 0;
-            QVariantList row;
-            for (int c = 1; c <= columns.size(); ++c)
-                row << query.value(c);
-            found.rows << row;
-        }
-        if (!failed && !query.lastError().isValid())
-            break;
-        ++misses;
-        const qint64 step = misses <= kOneByOne ? 1 : qint64(1) << (misses - kOneByOne);
-        if (from > std::numeric_limits<qint64>::max() - step)
-            break;
-        from += step;
-    }
-    found.held = std::max({qint64(found.rows.size()), count(db, QStringLiteral("SELECT count(*) FROM %1").arg(table)),
-                           count(db, QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(table))});
-    return found;
-}
 
 QString grouped(qint64 n)
 {
@@ -147,9 +69,9 @@ void SqliteResultsStore::salvage()
             // Read alone: the file kept aside stays as it was found.
             damaged.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             if (damaged.open()) {
-                eleves = readable(damaged, QStringLiteral("eleves"), kEleves);
-                series = readable(damaged, QStringLiteral("series"), kSeries);
-                reponses = readable(damaged, QStringLiteral("reponses"), kReponses);
+                eleves = readEleves(damaged);
+                series = readSeries(damaged);
+                reponses = readReponses(damaged);
             }
             damaged.close();
         }
@@ -188,7 +110,7 @@ void SqliteResultsStore::salvage()
         true, error);
     if (!written)
         kept = 0;
-    lost_ = !written || !eleves.known || !series.known || !reponses.known || eleves.rows.size() < eleves.held
+    lost_ = !written || !eleves.whole || !series.whole || !reponses.whole || eleves.rows.size() < eleves.held
         || series.rows.size() < series.held || kept < reponses.held;
     const QString aside = QDir::toNativeSeparators(keptAside_);
     const qint64 held = std::max(kept, reponses.held);

@@ -23,6 +23,16 @@ inline QString driver()
     return QStringLiteral("QSQLITE");
 }
 
+// The schema's version this program writes, its files' user_version.
+int schemaVersion();
+
+// Why a file of a later version is left alone: it may hold what this one
+// cannot read.
+inline QString newerVersion()
+{
+    return QStringLiteral("résultats écrits par une version plus récente de Numerilo");
+}
+
 // SQLite's primary result codes, as Qt's driver reports them.
 enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, IoErr = 10, Corrupt = 11, NotFound = 12, Full = 13,
             CantOpen = 14, Constraint = 19, NotADatabase = 26 };

@@ -102,6 +102,11 @@ bool looksLikeSqlite(QFile& file)
 
 } // namespace
 
+int sqlite_results::schemaVersion()
+{
+    return kVersion;
+}
+
 SqliteResultsStore::SqliteResultsStore(QString path)
     : path_(path.isEmpty() ? defaultPath() : std::move(path))
 {
@@ -263,7 +268,7 @@ bool SqliteResultsStore::migrate(QSqlDatabase& db)
         return false;
     }
     if (version > kVersion)
-        stop(QStringLiteral("résultats écrits par une version plus récente de Numerilo"));
+        stop(newerVersion());
     else if (version < 0)
         stop(QStringLiteral("fichier des résultats d'un autre programme (version %1), laissé tel quel : %2")
                  .arg(version)

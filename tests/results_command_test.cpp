@@ -2,10 +2,12 @@
 // The program's exit codes from the command line, each one as the manual
 // page's CODE DE RETOUR gives it for the option that ended so.
 #include "application.h"
+#include "damaged_pages.h"
 #include "sqlite_results_store.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 class ResultsCommandTest : public QObject {
@@ -16,6 +18,10 @@ private slots:
     void init();
     void exitCodesAsDocumented_data();
     void exitCodesAsDocumented();
+
+private:
+    // A results file with a damaged page.
+    QByteArray damaged_;
 };
 
 namespace {
@@ -39,6 +45,11 @@ void ResultsCommandTest::initTestCase()
 {
     // The program's own results file, in this test's home.
     nommerApplication();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("resultats.sqlite");
+    QVERIFY(fillResults(path, 300));
+    damaged_ = damage(path, "reponses", Which::MiddleLeaf);
+    QVERIFY(!damaged_.isEmpty());
 }
 
 void ResultsCommandTest::init()
@@ -71,6 +82,10 @@ void ResultsCommandTest::exitCodesAsDocumented_data()
                                        << true << 2 << QString::fromUtf8("le fichier ne peut pas être écrit");
     QTest::newRow("export, results closed") << QStringList{"--exporter-resultats", "FILE"} << QByteArray() << false
                                              << 1 << QString::fromUtf8("les résultats ne peuvent pas être ouverts");
+    QTest::newRow("import, damaged copy") << QStringList{"--importer-resultats", "FILE"} << damaged_ << true << 3
+                                          << QString::fromUtf8("la copie d'un fichier de résultats est abîmée");
+    QTest::newRow("export, damaged results") << QStringList{"--exporter-resultats", "FILE"} << damaged_ << true << 3
+                                             << QString::fromUtf8("le fichier des résultats était abîmé");
 }
 
 void ResultsCommandTest::exitCodesAsDocumented()
@@ -82,14 +97,20 @@ void ResultsCommandTest::exitCodesAsDocumented()
     QFETCH(QString, named);
     QTemporaryDir folder;
     const QString path = folder.filePath("fichier.csv");
+    const QString data = QFileInfo(ResultsStore::defaultPath()).absolutePath();
+    // An export's file is written, not read: what is given is then the
+    // results file's, and what it leaves aside is removed after.
+    const bool results = arguments.front() == "--exporter-resultats";
+    const auto aside = qScopeGuard([&] {
+        for (const QString& name : QDir(data).entryList({"resultats-abime-*"}))
+            QFile::remove(QDir(data).filePath(name));
+    });
     if (!file.isEmpty()) {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
+        QVERIFY(!results || QDir().mkpath(data));
+        QVERIFY(ecrireOctets(results ? ResultsStore::defaultPath() : path, file));
     }
     arguments.replaceInStrings("FILE", path).replaceInStrings("MISSING", folder.filePath("absent"));
     // The results' folder a file: they cannot be opened.
-    const QString data = QFileInfo(ResultsStore::defaultPath()).absolutePath();
     if (!resultsOpen) {
         QDir(data).removeRecursively();
         QFile blocker(data);

@@ -117,6 +117,7 @@ public:
         const QVariantList values = colonne(sql);
         return values.isEmpty() ? QVariant() : values.first();
     }
+    QSqlDatabase base() const { return QSqlDatabase::database(name_, false); }
 
 private:
     static inline int count_ = 0;

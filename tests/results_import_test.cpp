@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Another computer's results merged into this one's, on real files: its
 // export and a copy of its results file, each answer kept once however
-// often the file comes back, other files refused with nothing added; then
-// "Importer des résultats…" in the results window and --importer-resultats
-// run as a process.
+// often the file comes back, other files refused with nothing added, a
+// damaged copy's readable answers merged and said so; then "Importer des
+// résultats…" in the results window and --importer-resultats run as a
+// process.
 #include "application.h"
+#include "damaged_pages.h"
 #include "resultats_window.h"
 #include "sqlite_results_store.h"
+
+#include "compteur/groupes.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -27,18 +31,8 @@ const QString kZoe = QStringLiteral("Zoé");
 // What the export quotes, in a question and an answer.
 const QString kQuestion = QStringLiteral("Écris en chiffres : \"deux\"; mille\r\net un");
 constexpr int kReponses = 25;
-
-QByteArray octets(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ecrire(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+// The damaged copies': a year of a class.
+constexpr int kSeriesAbimees = 300;
 
 // Another computer's year, short: Léa's two full series one after the
 // other, Zoé's stopped after three answers, a series without a pupil whose
@@ -102,6 +96,16 @@ void importe(ResultsStore& store, const QString& file, int ajoutees, int dejaLa)
     QVERIFY2(store.importer(file, importation), qPrintable(store.error()));
     QCOMPARE(importation.ajoutees, ajoutees);
     QCOMPARE(importation.dejaLa, dejaLa);
+    QVERIFY(!importation.abimee);
+}
+
+// What the teacher is told of a damaged copy that `lues` answers of
+// 3 000 were read of, all added.
+QString abimee(int lues)
+{
+    const QString n = QString::fromStdString(compteur::groupeParTrois(lues));
+    return QString::fromUtf8("%1 réponses lues sur 3\u00a0000\u00a0: la copie est abîmée ; %1 réponses ajoutées, 0 déjà là")
+        .arg(n);
 }
 
 } // namespace
@@ -117,7 +121,11 @@ private slots:
     void broughtBackWithMore();
     void refused_data();
     void refused();
+    void damagedCopy_data();
+    void damagedCopy();
+    void largestId();
     void countsGroupedByThree();
+    void windowImports_data();
     void windowImports();
     void commandLine_data();
     void commandLine();
@@ -128,6 +136,9 @@ private:
     QString source_;
     QString export_;
     QStringList lusSource_;
+    // A copy with a damaged page, and how many of its answers can be read.
+    QString abimee_;
+    int luesAbimee_ = 0;
 };
 
 void ResultsImportTest::initTestCase()
@@ -146,6 +157,11 @@ void ResultsImportTest::initTestCase()
     QVERIFY(QFile::copy(source_, folder_.filePath("cle-usb/resultats.sqlite")));
     lusSource_ = lus(source);
     QCOMPARE(lusSource_.size(), 3);
+    abimee_ = folder_.filePath("cle-usb/abimee.sqlite");
+    QVERIFY(fillResults(abimee_, kSeriesAbimees));
+    QVERIFY(!damage(abimee_, "reponses", Which::MiddleLeaf).isEmpty());
+    luesAbimee_ = int(readableAlone(abimee_, kSeriesAbimees).withSeries().size());
+    QVERIFY(luesAbimee_ > 0 && luesAbimee_ < kSeriesAbimees * 10);
 }
 
 void ResultsImportTest::init()
@@ -222,6 +238,8 @@ void ResultsImportTest::refused_data()
     QTest::newRow("SQLite's head, then nothing") << QByteArray("SQLite format 3\0\x10\0\1\1", 21)
                                                  << QString::fromUtf8("rien n'est importé de");
     QTest::newRow("no file") << QByteArray() << QString::fromUtf8("impossible de lire");
+    QTest::newRow("a later version's results") << QByteArray("LATER")
+                                                << QString::fromUtf8("résultats écrits par une version plus récente de Numerilo");
     QTest::newRow("this computer's own") << QByteArray("OWN") << QString::fromUtf8("fichier des résultats de cet ordinateur");
 }
 
@@ -243,13 +261,17 @@ void ResultsImportTest::refused()
         db.close();
         db = {};
         QSqlDatabase::removeDatabase("autre");
+    } else if (bytes == "LATER") {
+        QVERIFY(QFile::copy(source_, file));
+        Connexion later(file);
+        QVERIFY(later.exec("PRAGMA user_version = 3"));
     } else if (bytes.startsWith("EXPORT")) {
         // Two good lines, then a damaged one: none is added.
         QByteArray text = octets(export_);
         text.truncate(text.indexOf("\r\n", text.indexOf("\r\n", text.indexOf("\r\n") + 2) + 2) + 2);
-        QVERIFY(ecrire(file, text + bytes.mid(7) + "\r\n"));
+        QVERIFY(ecrireOctets(file, text + bytes.mid(7) + "\r\n"));
     } else if (!bytes.isEmpty()) {
-        QVERIFY(ecrire(file, bytes));
+        QVERIFY(ecrireOctets(file, bytes));
     }
     ResultsStore::Importation importation{7, 7};
     QVERIFY(!store.importer(file, importation));
@@ -261,6 +283,59 @@ void ResultsImportTest::refused()
     QVERIFY(store.ajouterEleve(kLea));
 }
 
+void ResultsImportTest::damagedCopy_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<Which>("which");
+    QTest::newRow("an answers' page") << "reponses" << Which::MiddleLeaf;
+    QTest::newRow("the series' first page") << "series" << Which::FirstLeaf;
+    QTest::newRow("the answers' last page") << "reponses" << Which::LastLeaf;
+    // Every answer is read; the copy is damaged all the same.
+    QTest::newRow("an index's page") << "reponses_serie" << Which::FirstLeaf;
+}
+
+// Merged as far as it can be read, never said complete; the whole copy
+// brought later adds only what the damaged one lost.
+void ResultsImportTest::damagedCopy()
+{
+    QFETCH(QString, tree);
+    QFETCH(Which, which);
+    QTemporaryDir here;
+    const QString copie = here.filePath("copie.sqlite");
+    const QString entiere = here.filePath("entiere.sqlite");
+    QVERIFY(fillResults(copie, kSeriesAbimees));
+    QVERIFY(QFile::copy(copie, entiere));
+    const QByteArray bytes = damage(copie, tree, which);
+    QVERIFY(!bytes.isEmpty());
+    const int lues = int(readableAlone(copie, kSeriesAbimees).withSeries().size());
+    QVERIFY(lues > 0);
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    ResultsStore::Importation importation;
+    QVERIFY2(store.importer(copie, importation), qPrintable(store.error()));
+    QVERIFY(importation.abimee);
+    QCOMPARE(importation.ajoutees, lues);
+    QCOMPARE(importation.dejaLa, 0);
+    QCOMPARE(importation.tenues, kSeriesAbimees * 10);
+    QCOMPARE(ResultsStore::importationEnTexte(importation), abimee(lues));
+    QCOMPARE(store.nombreDeReponses(QString()), lues);
+    QCOMPARE(octets(copie), bytes);
+    importe(store, entiere, kSeriesAbimees * 10 - lues, lues);
+}
+
+// A copy from elsewhere may hold any id, up to the largest there is.
+void ResultsImportTest::largestId()
+{
+    QTemporaryDir here;
+    const QString copie = here.filePath("copie.sqlite");
+    QVERIFY(fillResults(copie, 1));
+    {
+        Connexion connexion(copie);
+        QVERIFY(connexion.exec("UPDATE reponses SET id = 9223372036854775807 WHERE id = 10"));
+    }
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, copie, 10, 0);
+}
+
 void ResultsImportTest::countsGroupedByThree()
 {
     QCOMPARE(ResultsStore::importationEnTexte({60000, 1234567}),
@@ -268,8 +343,18 @@ void ResultsImportTest::countsGroupedByThree()
     QCOMPARE(ResultsStore::importationEnTexte({1, 0}), QStringLiteral("1 réponse ajoutée, 0 déjà là"));
 }
 
+void ResultsImportTest::windowImports_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("an export") << export_ << QMessageBox::Information;
+    QTest::newRow("a damaged copy") << abimee_ << QMessageBox::Warning;
+}
+
 void ResultsImportTest::windowImports()
 {
+    QFETCH(QString, file);
+    QFETCH(QMessageBox::Icon, icon);
     QTemporaryDir here;
     SqliteResultsStore store(here.filePath("resultats.sqlite"));
     FormResultats window(store, 1.0, nullptr);
@@ -277,6 +362,7 @@ void ResultsImportTest::windowImports()
     auto* resumes = window.findChild<QTableWidget*>("tableauResumes");
     QCOMPARE(resumes->rowCount(), 0);
     QString said;
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
     // The file named in the file window, typed, then Entrée; then what it
     // says.
     QTimer::singleShot(0, [&] {
@@ -285,13 +371,14 @@ void ResultsImportTest::windowImports()
         QVERIFY(QTest::qWaitFor([dialog] { return QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()); }));
         QWidget* typed = QApplication::focusWidget();
         QCOMPARE(typed->objectName(), QString("fileNameEdit"));
-        QTimer::singleShot(0, [&said] {
+        QTimer::singleShot(0, [&said, &shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             said = box->text();
+            shown = box->icon();
             box->accept();
         });
-        QTest::keyClicks(typed, QDir::toNativeSeparators(export_));
+        QTest::keyClicks(typed, QDir::toNativeSeparators(file));
         QTest::keyClick(typed, Qt::Key_Return);
         if (dialog->isVisible())
             dialog->reject();
@@ -300,9 +387,11 @@ void ResultsImportTest::windowImports()
     QVERIFY(importer);
     QCOMPARE(importer->text(), QStringLiteral("&Importer des résultats…"));
     importer->click();
-    QCOMPARE(said, QStringLiteral("25 réponses ajoutées, 0 déjà là."));
+    const bool damaged = file == abimee_;
+    QCOMPARE(said, damaged ? abimee(luesAbimee_) + '.' : QStringLiteral("25 réponses ajoutées, 0 déjà là."));
+    QCOMPARE(shown, icon);
     QCOMPARE(resumes->rowCount(), 3);
-    QCOMPARE(store.nombreDeReponses(QString()), kReponses);
+    QCOMPARE(store.nombreDeReponses(QString()), damaged ? luesAbimee_ : kReponses);
 }
 
 void ResultsImportTest::commandLine_data()
@@ -311,11 +400,17 @@ void ResultsImportTest::commandLine_data()
     QTest::addColumn<int>("times");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
-    QTest::newRow("an export") << "EXPORT" << 1 << 0 << QStringLiteral("Numerilo : 25 réponses ajoutées, 0 déjà là.");
-    QTest::newRow("the same twice") << "EXPORT" << 2 << 0 << QStringLiteral("Numerilo : 0 réponses ajoutées, 25 déjà là.");
-    QTest::newRow("a results file") << "SOURCE" << 1 << 0 << QStringLiteral("25 réponses ajoutées");
-    QTest::newRow("a class list") << "LIST" << 1 << 2 << QStringLiteral("pas un export de résultats de Numerilo");
-    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("impossible de lire");
+    // The answers then kept.
+    QTest::addColumn<int>("kept");
+    QTest::newRow("an export") << "EXPORT" << 1 << 0 << QStringLiteral("Numerilo : 25 réponses ajoutées, 0 déjà là.")
+                               << kReponses;
+    QTest::newRow("the same twice") << "EXPORT" << 2 << 0
+                                    << QStringLiteral("Numerilo : 0 réponses ajoutées, 25 déjà là.") << kReponses;
+    QTest::newRow("a results file") << "SOURCE" << 1 << 0 << QStringLiteral("25 réponses ajoutées") << kReponses;
+    QTest::newRow("a class list") << "LIST" << 1 << 2 << QStringLiteral("pas un export de résultats de Numerilo") << 0;
+    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("impossible de lire") << 0;
+    QTest::newRow("a damaged copy") << "DAMAGED" << 1 << 3 << "Numerilo : " + abimee(luesAbimee_) + '.'
+                                    << luesAbimee_;
 }
 
 void ResultsImportTest::commandLine()
@@ -324,10 +419,15 @@ void ResultsImportTest::commandLine()
     QFETCH(int, times);
     QFETCH(int, status);
     QFETCH(QString, said);
+    QFETCH(int, kept);
     QTemporaryDir here;
     const QString list = here.filePath("liste.csv");
-    QVERIFY(ecrire(list, "Prénom\r\nLéa\r\n"));
-    file = file == "EXPORT" ? export_ : file == "SOURCE" ? source_ : file == "LIST" ? list : here.filePath("absent.csv");
+    QVERIFY(ecrireOctets(list, "Prénom\r\nLéa\r\n"));
+    file = file == "EXPORT"  ? export_
+        : file == "SOURCE"  ? source_
+        : file == "LIST"    ? list
+        : file == "DAMAGED" ? abimee_
+                            : here.filePath("absent.csv");
     QString output;
     for (int i = 0; i < times; ++i) {
         QProcess numerilo;
@@ -339,7 +439,7 @@ void ResultsImportTest::commandLine()
     QVERIFY2(output.contains(said), qPrintable(output));
     SqliteResultsStore store;
     QVERIFY(store.open());
-    QCOMPARE(store.nombreDeReponses(QString()), status == 0 ? kReponses : 0);
+    QCOMPARE(store.nombreDeReponses(QString()), kept);
 }
 
 QTEST_MAIN(ResultsImportTest)

@@ -4,6 +4,7 @@
 // it lets go, or kept in a CSV file at quitting; a folder gone and back; a
 // read-only file read and exported; a damaged file's readable rows copied
 // into the new one and counted; files from elsewhere left as they are.
+#include "damaged_pages.h"
 #include "results_files.h"
 #include "sqlite_results_store.h"
 
@@ -70,6 +71,8 @@ private slots:
     void readOnlyIsRead();
     void damagedPagesLoseOnlyTheirRows_data();
     void damagedPagesLoseOnlyTheirRows();
+    void everyRowReadAloneComesBack_data();
+    void everyRowReadAloneComesBack();
     void versionFromElsewhere_data();
     void versionFromElsewhere();
     void failedMigrationIsNotOpen();
@@ -383,6 +386,61 @@ void ResultsTrustTest::damagedPagesLoseOnlyTheirRows()
 #else
     Q_UNUSED(statut);
 #endif
+}
+
+void ResultsTrustTest::everyRowReadAloneComesBack_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Which>("which");
+    // In bytes; 0, the store's own.
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("reponses, first leaf") << QStringLiteral("reponses") << Which::FirstLeaf << 0;
+    QTest::newRow("reponses, middle leaf") << QStringLiteral("reponses") << Which::MiddleLeaf << 0;
+    QTest::newRow("reponses, last leaf") << QStringLiteral("reponses") << Which::LastLeaf << 0;
+    QTest::newRow("series, first leaf") << QStringLiteral("series") << Which::FirstLeaf << 0;
+    QTest::newRow("series, middle leaf") << QStringLiteral("series") << Which::MiddleLeaf << 0;
+    QTest::newRow("series, last leaf") << QStringLiteral("series") << Which::LastLeaf << 0;
+    // Small pages: a b-tree of three levels.
+    QTest::newRow("reponses, interior page") << QStringLiteral("reponses") << Which::Interior << 1024;
+}
+
+// Whatever page of a table is damaged, every row that can be read alone by
+// its id comes back, and an answer with its series.
+void ResultsTrustTest::everyRowReadAloneComesBack()
+{
+    QFETCH(QString, table);
+    QFETCH(Which, which);
+    QFETCH(int, pageSize);
+    constexpr int kSeries = 300;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
+    QVERIFY(fillResults(path, kSeries, pageSize));
+    const QByteArray bytes = damage(path, table, which);
+    QVERIFY(!bytes.isEmpty());
+    const Readable alone = readableAlone(path, kSeries);
+    const QSet<qint64> reponses = alone.withSeries();
+    QVERIFY(reponses.size() < kSeries * 10);
+    QVERIFY(!reponses.isEmpty());
+
+    SqliteResultsStore store(path);
+    QVERIFY2(store.open(), qPrintable(store.error()));
+    QCOMPARE(octets(store.keptAside()), bytes);
+    QVERIFY(store.lost());
+    QCOMPARE(store.prendreAvertissement(),
+             QString::fromUtf8("Le fichier des résultats était abîmé\u00a0: %1 réponses sur 3\u00a0000 récupérées ;"
+                               " l'original est gardé sous « %2 ».")
+                 .arg(QString::fromStdString(compteur::groupeParTrois(reponses.size())),
+                      QDir::toNativeSeparators(store.keptAside())));
+    Connexion connexion(path);
+    const auto ids = [&connexion](const QString& sql) {
+        QSet<qint64> found;
+        for (const QVariant& id : connexion.colonne(sql))
+            found.insert(id.toLongLong());
+        return found;
+    };
+    QCOMPARE(ids(QStringLiteral("SELECT id FROM series")), alone.series);
+    QCOMPARE(ids(QStringLiteral("SELECT id FROM reponses")), reponses);
 }
 
 void ResultsTrustTest::versionFromElsewhere_data()
