@@ -18,27 +18,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// For each pupil of the class, the list's new names that begin with hers
-// and say more: "Léa M." and "Léa D." for "Léa".
-QList<std::pair<QString, QStringList>> memesPrenoms(const QStringList& classe, const QStringList& nouveaux)
-{
-    QList<std::pair<QString, QStringList>> memes;
-    for (const QString& eleve : classe) {
-        QStringList candidats;
-        for (const QString& nom : nouveaux) {
-            if (nom.startsWith(eleve + QLatin1Char(' '), Qt::CaseInsensitive))
-                candidats << nom;
-        }
-        if (!candidats.isEmpty())
-            memes.append({eleve, candidats});
-    }
-    return memes;
-}
-
-} // namespace
-
 std::optional<QList<ResultsStore::Renommage>> confirmerImport(const QString& file, const ListeLue& liste,
                                                               const QStringList& nouveaux,
                                                               const QStringList& classe, double scale,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_import_sources.h"
 
+#include "erreur_fichier.h"
+
 #include "compteur/releve_import.h"
 
 #include <QDir>
@@ -115,7 +117,7 @@ std::optional<QList<SerieImportee>> lireImportation(const QString& file, QString
     const QString shown = QDir::toNativeSeparators(file);
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("impossible de lire « %1 » : %2").arg(shown, in.errorString());
+        error = QStringLiteral("impossible de lire « %1 » : %2").arg(shown, erreurFichier(in));
         return std::nullopt;
     }
     std::optional<QList<SerieImportee>> series;

@@ -54,6 +54,7 @@ private slots:
     void samePupilAsked_data();
     void samePupilAsked();
     void sansNomIsNoPupil();
+    void commandLineTellsOfTheSameFirstName();
     void failuresAreSaid();
     void commandLine_data();
     void commandLine();
@@ -321,6 +322,25 @@ void ClassListTest::sansNomIsNoPupil()
     const QString why = QString::fromUtf8("n'est pas un nom d'élève : c'est celui des séries faites sans choisir d'élève.");
     QCOMPARE(popups[0].text, french(QString::fromUtf8("Impossible d'ajouter « Sans nom » : « Sans nom » ") + why));
     QCOMPARE(popups[1].text, french(QString::fromUtf8("Impossible de renommer « Zoé » : « SANS NOM » ") + why));
+}
+
+// The command line cannot ask which of the list's names Léa is: it adds
+// them and says what to do.
+void ClassListTest::commandLineTellsOfTheSameFirstName()
+{
+    {
+        SqliteResultsStore store;
+        QVERIFY(store.ajouterEleve(QString::fromUtf8("Léa")));
+    }
+    const QString file = write("janvier.csv", "Nom;Pr\xc3\xa9nom\r\nMARTIN;L\xc3\xa9" "a\r\nDUBOIS;L\xc3\xa9" "a\r\n");
+    QProcess numerilo;
+    numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", {"--importer-eleves", file});
+    QVERIFY(numerilo.waitForFinished(30000));
+    QCOMPARE(numerilo.exitCode(), 0);
+    const QString said = QString::fromUtf8(numerilo.readAllStandardError()).remove(QLatin1Char('\r'));
+    QCOMPARE(said, "Numerilo : " + french(QString::fromUtf8("« Léa », déjà dans la classe, est peut-être « Léa M. » ou "
+                                            "« Léa D. » : si c'est elle, retirez ce nom ajouté et renommez-la ainsi "
+                                            "dans « Élèves de la classe… ».\n")));
 }
 
 // Another program holds the results file past the wait: the rename says

@@ -315,7 +315,7 @@ void ResultsImportTest::commandLine_data()
     QTest::newRow("the same twice") << "EXPORT" << 2 << 0 << QStringLiteral("Numerilo : 0 réponses ajoutées, 25 déjà là.");
     QTest::newRow("a results file") << "SOURCE" << 1 << 0 << QStringLiteral("25 réponses ajoutées");
     QTest::newRow("a class list") << "LIST" << 1 << 2 << QStringLiteral("pas un export de résultats de Numerilo");
-    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("impossible de lire");
+    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("absent.csv » : fichier introuvable");
 }
 
 void ResultsImportTest::commandLine()
