@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_command.h"
 
+#include "console_text.h"
 #include "erreur_fichier.h"
 #include "sqlite_results_store.h"
 
@@ -12,11 +13,12 @@
 
 #include <cstdio>
 
+
 namespace {
 
 void print(std::FILE* to, const QString& text)
 {
-    std::fprintf(to, "Numerilo : %s\n", text.toUtf8().constData());
+    printText(to, QStringLiteral("Numerilo : %1\n").arg(text));
 }
 
 } // namespace
@@ -84,7 +86,7 @@ int importerEleves(const QString& file)
                       .arg(ajoutes.size())
                       .arg(store.eleves().size()));
     for (const QString& nom : ajoutes)
-        std::fprintf(stdout, "  %s\n", nom.toUtf8().constData());
+        printText(stdout, QStringLiteral("  %1\n").arg(nom));
     // Nothing can be asked here: the window asks which of them she is.
     for (const auto& [eleve, candidats] : memesPrenoms(classe, ajoutes))
         print(stderr, QString::fromUtf8("« %1 », déjà dans la classe, est peut-être « %2 »%3: si c'est elle, retirez "
