@@ -166,8 +166,8 @@ void ClassListTest::importRefused_data()
     QTest::newRow("a table") << table << QString::fromUtf8("plus de 60 noms, plus qu'une classe n'en compte");
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                << QString::fromUtf8("pas un fichier texte");
-    QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04\x14\0\0\b\0\0mimetypeapplication/vnd.oasis.opendocument."
-                                                 "spreadsheetPK", 70)
+    const char ods[] = "PK\x03\x04\x14\0\0\b\0\0mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK";
+    QTest::newRow("a spreadsheet") << QByteArray(ods, sizeof ods - 1)
                                    << QString::fromUtf8("un classeur de tableur, pas un texte. Enregistrez la liste au "
                                                         "format CSV, puis importez ce fichier");
 }
