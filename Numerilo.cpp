@@ -5,12 +5,11 @@
 #include "Unit3.h"
 #include "application.h"
 #include "command_line.h"
+#include "console_text.h"
 #include "results_module.h"
 #include "running_mutex.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -22,7 +21,7 @@ int main(int argc, char* argv[])
         nommerApplication();
         ResultsModule* module = resultsModule();
         if (!module) {
-            std::fprintf(stderr, "Numerilo : %s\n", resultsError(nullptr).toUtf8().constData());
+            printText(stderr, QStringLiteral("Numerilo : %1\n").arg(resultsError(nullptr)));
             return 1;
         }
         int status = options.importerEleves.isEmpty() ? 0 : module->importerEleves(options.importerEleves);

@@ -41,16 +41,20 @@ std::size_t sequenceUtf8(std::string_view octets)
     return longueur;
 }
 
-// Code points below U+10000: all that Windows-1252 and U+FFFD need.
-void ajouterUtf8(std::string& texte, char16_t c)
+void ajouterUtf8(std::string& texte, char32_t c)
 {
     if (c < 0x80) {
         texte += static_cast<char>(c);
     } else if (c < 0x800) {
         texte += static_cast<char>(0xC0 | (c >> 6));
         texte += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         texte += static_cast<char>(0xE0 | (c >> 12));
+        texte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        texte += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        texte += static_cast<char>(0xF0 | (c >> 18));
+        texte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         texte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         texte += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -96,8 +100,34 @@ std::string depuisWindows1252(std::string_view octets)
     std::string texte;
     for (const char c : octets) {
         const auto octet = static_cast<unsigned char>(c);
-        ajouterUtf8(texte, octet >= 0x80 && octet < 0xA0 ? windows1252[octet - 0x80] : char16_t{octet});
+        ajouterUtf8(texte, octet >= 0x80 && octet < 0xA0 ? windows1252[octet - 0x80] : char32_t{octet});
     }
+    return texte;
+}
+
+// Excel's "Texte Unicode": UTF-16 after its mark, little-endian or big.
+// A lone surrogate, or a last odd byte, becomes U+FFFD.
+std::string depuisUtf16(std::string_view octets, bool grosBoutiste)
+{
+    const auto unite = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(octets[i]), b = static_cast<unsigned char>(octets[i + 1]);
+        return static_cast<char32_t>(grosBoutiste ? (a << 8) | b : (b << 8) | a);
+    };
+    std::string texte;
+    std::size_t i = 0;
+    for (; i + 1 < octets.size(); i += 2) {
+        const char32_t c = unite(i);
+        const bool haut = c >= 0xD800 && c <= 0xDBFF;
+        const char32_t suite = haut && i + 3 < octets.size() ? unite(i + 2) : 0;
+        if (suite >= 0xDC00 && suite <= 0xDFFF) {
+            ajouterUtf8(texte, 0x10000 + ((c - 0xD800) << 10) + (suite - 0xDC00));
+            i += 2;
+        } else {
+            ajouterUtf8(texte, c >= 0xD800 && c <= 0xDFFF ? char32_t{remplacement} : c);
+        }
+    }
+    if (i < octets.size())
+        ajouterUtf8(texte, remplacement);
     return texte;
 }
 
@@ -105,6 +135,8 @@ std::string depuisWindows1252(std::string_view octets)
 
 std::string enUtf8(std::string_view octets)
 {
+    if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
+        return depuisUtf16(octets.substr(2), octets.front() == '\xFE');
     // A byte-order mark says UTF-8 even if a byte is damaged.
     const bool marque = octets.starts_with("\xEF\xBB\xBF");
     if (marque)

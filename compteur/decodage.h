@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A teacher's text file as UTF-8, whichever of the two encodings their
-// computer wrote it in.
+// A teacher's text file as UTF-8, whichever encoding their computer wrote
+// it in.
 #pragma once
 
 #include <string>
@@ -11,7 +11,8 @@ namespace compteur {
 // UTF-8 (a byte-order mark allowed, and dropped) or else Windows-1252,
 // Windows' own: without a mark, any ill-formed byte means the file is
 // Windows-1252 throughout. With a mark, an ill-formed byte becomes U+FFFD,
-// as do the bytes Windows-1252 leaves undefined.
+// as do the bytes Windows-1252 leaves undefined. UTF-16 with its mark, as
+// Excel's "Texte Unicode" writes it, is read too.
 std::string enUtf8(std::string_view octets);
 
 } // namespace compteur

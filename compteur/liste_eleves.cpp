@@ -2,136 +2,19 @@
 #include "compteur/liste_eleves.h"
 
 #include "compteur/decodage.h"
+#include "compteur/liste_eleves_entete.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace compteur {
 
 namespace {
-
-std::string_view sansEspaces(std::string_view texte)
-{
-    // The plain space, the no-break space and the narrow one French typography uses.
-    constexpr std::array<std::string_view, 3> espaces = {" ", "\u00A0", "\u202F"};
-    for (bool retire = true; retire;) {
-        retire = false;
-        for (const std::string_view espace : espaces) {
-            if (texte.starts_with(espace)) {
-                texte.remove_prefix(espace.size());
-                retire = true;
-            }
-            if (texte.ends_with(espace)) {
-                texte.remove_suffix(espace.size());
-                retire = true;
-            }
-        }
-    }
-    return texte;
-}
-
-// Byte by byte: the separators and quotes are ASCII, which never occurs
-// inside a longer UTF-8 sequence.
-std::vector<std::string> colonnes(std::string_view ligne)
-{
-    std::vector<std::string> lues(1);
-    bool entreGuillemets = false;
-    for (const char c : ligne) {
-        if (c == '"')
-            entreGuillemets = !entreGuillemets;
-        else if (!entreGuillemets && (c == ';' || c == ',' || c == '\t'))
-            lues.emplace_back();
-        else
-            lues.back() += c;
-    }
-    for (std::string& colonne : lues)
-        colonne = std::string(sansEspaces(colonne));
-    return lues;
-}
-
-// The words of a header, in lower case and without the accents of
-// "Prénom" and "Élève", written precomposed or not.
-std::vector<std::string> motsReplies(std::string_view texte)
-{
-    constexpr std::array<std::string_view, 8> accentues = {"é", "É", "è", "È", "ê", "Ê", "ë", "Ë"};
-    std::vector<std::string> mots(1);
-    while (!texte.empty()) {
-        const auto accent = std::ranges::find_if(accentues, [&](std::string_view e) { return texte.starts_with(e); });
-        const auto c = static_cast<unsigned char>(texte.front());
-        if (accent != accentues.end()) {
-            mots.back() += 'e';
-            texte.remove_prefix(accent->size());
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            mots.back() += static_cast<char>(c | 0x20);
-            texte.remove_prefix(1);
-        } else if ((c == 0xCC || c == 0xCD) && texte.size() >= 2) {
-            texte.remove_prefix(2); // a combining accent, U+0300 to U+036F
-        } else {
-            if (!mots.back().empty())
-                mots.emplace_back();
-            texte.remove_prefix(1);
-        }
-    }
-    if (mots.back().empty())
-        mots.pop_back();
-    return mots;
-}
-
-// What a header's column holds.
-enum class Role { Aucun, Prenom, Nom, NomComplet };
-
-Role role(std::string_view colonne)
-{
-    const std::vector<std::string> mots = motsReplies(colonne);
-    const auto dit = [&](std::string_view mot) {
-        return std::ranges::any_of(mots, [&](const std::string& m) { return m == mot || m == std::string(mot) + 's'; });
-    };
-    if (mots.empty())
-        return Role::Aucun;
-    const std::string_view premier = mots.front();
-    const auto est = [&](std::string_view mot) { return premier == mot || premier == std::string(mot) + 's'; };
-    // "Prénom(s)", "Prénom usuel", "Prénom de l'élève"; "Nom", "Nom de
-    // famille", "Nom de l'élève"; "Nom et prénom", "Prénom Nom", "Élève".
-    if (est("prenom"))
-        return dit("nom") ? Role::NomComplet : Role::Prenom;
-    if (est("nom"))
-        return dit("prenom") ? Role::NomComplet : Role::Nom;
-    return est("eleve") ? Role::NomComplet : Role::Aucun;
-}
-
-struct EnTete {
-    std::size_t noms = 0; // the column of the names
-    std::optional<std::size_t> familles; // of the family names, beside first names
-    std::string titre;
-};
-
-std::optional<EnTete> enTete(const std::vector<std::string>& ligne)
-{
-    const auto colonneDe = [&](Role voulu) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < ligne.size(); ++i) {
-            if (role(ligne[i]) == voulu)
-                return i;
-        }
-        return std::nullopt;
-    };
-    EnTete lu;
-    if (const auto prenoms = colonneDe(Role::Prenom)) {
-        lu.noms = *prenoms;
-        lu.familles = colonneDe(Role::Nom);
-    } else if (const auto complets = colonneDe(Role::NomComplet)) {
-        lu.noms = *complets;
-    } else if (const auto familles = colonneDe(Role::Nom)) {
-        lu.noms = *familles;
-    } else {
-        return std::nullopt;
-    }
-    lu.titre = ligne[lu.noms];
-    return lu;
-}
 
 std::size_t pointsDeCode(std::string_view utf8)
 {
@@ -202,12 +85,61 @@ void distinguer(std::vector<Ligne>& lignes)
     }
 }
 
+// A spreadsheet's own file: OpenDocument's and Office Open XML's are ZIP
+// archives that name their workbook, the older Excel's a compound file
+// with a "Workbook" stream (named in UTF-16).
+bool estUnClasseur(std::string_view octets)
+{
+    using namespace std::string_view_literals;
+    if (octets.starts_with("PK\x03\x04"sv))
+        return octets.find("application/vnd.oasis.opendocument.spreadsheet"sv) != std::string_view::npos
+            || octets.find("xl/workbook"sv) != std::string_view::npos;
+    return octets.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv)
+        && (octets.find("W\0o\0r\0k\0b\0o\0o\0k\0"sv) != std::string_view::npos
+            || octets.find("B\0o\0o\0k\0"sv) != std::string_view::npos);
+}
+
+struct LigneLue {
+    std::size_t numero;
+    std::string_view texte;
+};
+
+// Titles a school's software writes above its table, before the header.
+constexpr std::size_t titresMax = 5;
+
+// The header and the index of the first line below it. The header is the
+// first line that is not blank, or one of the next few that names its
+// columns in more than one, under lines that are titles ("Liste des
+// élèves CE2 A;;;").
+std::pair<std::optional<EnTete>, std::size_t> trouverEnTete(const std::vector<LigneLue>& lues)
+{
+    for (std::size_t i = 0; i < lues.size() && i <= titresMax; ++i) {
+        const std::string_view separateurs = separateurDe(lues[i].texte);
+        const std::vector<std::string> ligne = colonnes(lues[i].texte, separateurs);
+        const auto remplies = std::ranges::count_if(ligne, [](const std::string& c) { return !c.empty(); });
+        std::optional<EnTete> entete = i == 0 || remplies > 1 ? enTete(ligne) : std::nullopt;
+        if (entete) {
+            entete->separateurs = separateurs;
+            return {std::move(entete), i + 1};
+        }
+    }
+    return {std::nullopt, 0};
+}
+
 ListeEleves refus(std::string erreur)
 {
     return {{}, {}, {}, std::move(erreur)};
 }
 
 } // namespace
+
+bool estSansNom(std::string_view nom)
+{
+    std::string replie(nom);
+    for (char& c : replie)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
+    return replie == "sans nom";
+}
 
 std::string enTexte(const Doublon& doublon)
 {
@@ -222,39 +154,44 @@ std::string enTexte(const Doublon& doublon)
 
 ListeEleves lireListeEleves(std::string_view octets)
 {
-    if (octets.find('\0') != std::string_view::npos)
-        return refus("pas un fichier texte");
+    if (estUnClasseur(octets))
+        return refus("un classeur de tableur, pas un texte. Enregistrez la liste au format CSV, puis importez ce "
+                     "fichier");
     const std::string texte = enUtf8(octets);
+    if (texte.find('\0') != std::string::npos)
+        return refus("pas un fichier texte");
 
-    ListeEleves liste;
-    std::optional<EnTete> entete;
-    bool premiereLigne = true;
-    std::vector<Ligne> lignes;
-    std::size_t numero = 0;
     // Lines are cut before the columns: a stray quote must not run a name
     // on over the rest of the file.
+    std::vector<LigneLue> lues;
+    std::size_t numero = 0;
     for (std::size_t debut = 0; debut < texte.size();) {
         const std::size_t fin = std::min(texte.find_first_of("\r\n", debut), texte.size());
-        const std::vector<std::string> ligne = colonnes(std::string_view(texte).substr(debut, fin - debut));
+        const std::string_view ligne = std::string_view(texte).substr(debut, fin - debut);
         debut = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
         ++numero;
-        if (std::ranges::all_of(ligne, &std::string::empty))
-            continue;
-        // The header is looked for on the first line that is not blank, past
-        // those a spreadsheet may leave above.
-        if (std::exchange(premiereLigne, false) && (entete = enTete(ligne))) {
-            liste.colonne = entete->titre;
-            continue;
-        }
+        if (!std::ranges::all_of(colonnes(ligne), &std::string::empty))
+            lues.push_back({numero, ligne});
+    }
+
+    ListeEleves liste;
+    const auto [entete, premiere] = trouverEnTete(lues);
+    if (entete)
+        liste.colonne = entete->titre;
+    std::vector<Ligne> lignes;
+    for (const LigneLue& lue : std::span(lues).subspan(premiere)) {
+        const std::vector<std::string> ligne = colonnes(lue.texte, entete ? entete->separateurs : kSeparateurs);
         const auto colonne = [&](std::size_t i) { return i < ligne.size() ? ligne[i] : std::string(); };
-        Ligne lue{numero, colonne(entete ? entete->noms : 0), {}};
-        if (lue.nom.empty())
+        Ligne eleve{lue.numero, colonne(entete ? entete->noms : 0), {}};
+        // The name of the series made without choosing a pupil, as an
+        // export of the results gives it.
+        if (eleve.nom.empty() || estSansNom(eleve.nom))
             continue;
-        if (estPhrase(lue.nom))
-            return refus("une phrase plutôt qu'un nom, ligne " + std::to_string(numero));
+        if (estPhrase(eleve.nom))
+            return refus("une phrase plutôt qu'un nom, ligne " + std::to_string(lue.numero));
         if (entete && entete->familles)
-            lue.famille = colonne(*entete->familles);
-        lignes.push_back(std::move(lue));
+            eleve.famille = colonne(*entete->familles);
+        lignes.push_back(std::move(eleve));
     }
     distinguer(lignes);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "console_text.h"
 #include "qt_french.h"
 
 #include "application.h"
@@ -23,8 +24,7 @@ const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetco
 
 void fail(const QString& message)
 {
-    std::fprintf(stderr, "Numerilo : %s\n", qPrintable(message));
-    std::fputs(qPrintable(QString::fromUtf8("Essayez « Numerilo --help » pour en savoir plus.\n")), stderr);
+    printText(stderr, QString::fromUtf8("Numerilo : %1\nEssayez « Numerilo --help » pour en savoir plus.\n").arg(message));
     std::exit(2);
 }
 
@@ -80,8 +80,15 @@ Options readCommandLine(int argc, char* argv[])
     }
     if (!parser.parse(QCoreApplication::arguments()))
         fail(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(0);
+    if (parser.isSet(help)) {
+#ifdef Q_OS_WIN
+        // Numerilo.exe started where nothing reads what it prints: Qt's box.
+        if (!GetStdHandle(STD_OUTPUT_HANDLE))
+            parser.showHelp(0);
+#endif
+        printText(stdout, parser.helpText());
+        std::exit(0);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())

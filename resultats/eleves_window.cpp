@@ -114,6 +114,10 @@ void FormEleves::rename()
     }
     if (const qsizetype i = imported_.indexOf(old); i >= 0)
         imported_[i] = name;
+    for (ResultsStore::Renommage& r : renamed_) {
+        if (r.nouveau == old)
+            r.nouveau = name;
+    }
     refresh(name);
 }
 
@@ -147,6 +151,7 @@ void FormEleves::remove()
         return;
     if (store_.retirerEleve(name, ask.clickedButton() == erase)) {
         imported_.removeAll(name);
+        renamed_.removeIf([&name](const ResultsStore::Renommage& r) { return r.nouveau == name; });
         refresh();
         return;
     }
@@ -183,27 +188,34 @@ void FormEleves::importFile()
                                      .arg(QDir::toNativeSeparators(file)));
         return;
     }
-    if (!confirmerImport(file, liste, nouveaux, scale_, this))
+    const std::optional<QList<ResultsStore::Renommage>> renommes =
+        confirmerImport(file, liste, nouveaux, classe, scale_, this);
+    if (!renommes)
         return;
+    // A pupil of the class who is one of the list's names takes it.
+    for (const ResultsStore::Renommage& r : *renommes)
+        nouveaux.removeOne(r.nouveau);
     QStringList added;
-    if (!store_.ajouterEleves(nouveaux, added)) {
+    if (!store_.ajouterEleves(nouveaux, added, *renommes)) {
         failed(none);
         refresh();
         return;
     }
     imported_ = added;
-    undo_->setEnabled(!imported_.isEmpty());
+    renamed_ = *renommes;
+    undo_->setEnabled(!imported_.isEmpty() || !renamed_.isEmpty());
     refresh();
 }
 
 void FormEleves::undoImport()
 {
-    if (!store_.annulerImportation(imported_)) {
+    if (!store_.annulerImportation(imported_, renamed_)) {
         failed(QString::fromUtf8("L'importation n'est pas annulée"));
         refresh();
         return;
     }
     imported_.clear();
+    renamed_.clear();
     undo_->setEnabled(false);
     refresh();
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Élèves de la classe…": the teacher types the pupils' first names (add,
 // rename, remove) or imports a list from a text or CSV file, after seeing
-// the names it gives; "Annuler l'importation" takes the last one back while
-// its names have no results. Removing a pupil asks whether their results
+// the names it gives, and which of them a pupil of the class already is;
+// "Annuler l'importation" takes the last one back while its names have no
+// results. Removing a pupil asks whether their results
 // are kept or erased. A change that fails says why and leaves the list as
 // the class still is.
 #pragma once
+
+#include "results_store.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -13,7 +16,6 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class ResultsStore;
 
 class FormEleves : public QDialog {
     Q_OBJECT
@@ -36,5 +38,8 @@ private:
     QListWidget* list_;
     QLineEdit* name_;
     QPushButton* undo_ = nullptr;
-    QStringList imported_; // the last import's names, while it can be taken back
+    // The last import's names, and the pupils it renamed, while it can be
+    // taken back.
+    QStringList imported_;
+    QList<ResultsStore::Renommage> renamed_;
 };

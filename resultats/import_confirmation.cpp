@@ -5,16 +5,23 @@
 
 #include "compteur/groupes.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool confirmerImport(const QString& file, const ListeLue& liste, const QStringList& nouveaux, double scale,
-                     QWidget* parent)
+#include <algorithm>
+#include <utility>
+
+std::optional<QList<ResultsStore::Renommage>> confirmerImport(const QString& file, const ListeLue& liste,
+                                                              const QStringList& nouveaux,
+                                                              const QStringList& classe, double scale,
+                                                              QWidget* parent)
 {
     const QString insecable = QString::fromUtf8(compteur::kInsecable);
     QDialog dialog(parent);
@@ -62,8 +69,40 @@ bool confirmerImport(const QString& file, const ListeLue& liste, const QStringLi
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(texte);
     layout->addWidget(noms);
+    // Which of the list's names each of them is: nothing is added until
+    // every one is answered.
+    QList<std::pair<QString, QComboBox*>> questions;
+    auto* grille = new QFormLayout;
+    const auto repondu = [&questions, ajouter] {
+        ajouter->setEnabled(std::all_of(questions.begin(), questions.end(),
+                                        [](const auto& q) { return q.second->currentIndex() >= 0; }));
+    };
+    for (const auto& [eleve, candidats] : memesPrenoms(classe, nouveaux)) {
+        auto* choix = new QComboBox(&dialog);
+        choix->setObjectName(QStringLiteral("memeEleve"));
+        choix->addItems(candidats);
+        choix->addItem(QString::fromUtf8("Aucun de ces noms : un autre enfant"));
+        choix->setPlaceholderText(QString::fromUtf8("Choisir…"));
+        choix->setCurrentIndex(-1);
+        QObject::connect(choix, &QComboBox::currentIndexChanged, &dialog, repondu);
+        grille->addRow(QString::fromUtf8("« %1 », déjà dans la classe, est dans la liste%2:").arg(eleve, insecable),
+                       choix);
+        questions.append({eleve, choix});
+    }
+    layout->addLayout(grille);
     layout->addWidget(boutons);
     ajouter->setDefault(true);
-    ajouter->setFocus();
-    return dialog.exec() == QDialog::Accepted;
+    repondu();
+    if (questions.isEmpty())
+        ajouter->setFocus();
+    else
+        questions.first().second->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QList<ResultsStore::Renommage> renommes;
+    for (const auto& [eleve, choix] : questions) {
+        if (choix->currentIndex() < choix->count() - 1)
+            renommes.append({eleve, choix->currentText()});
+    }
+    return renommes;
 }

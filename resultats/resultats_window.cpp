@@ -8,6 +8,7 @@
 
 #include "compteur/groupes.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ FormResultats::FormResultats(ResultsStore& store, double scale, QWidget* parent)
     setFont(scaled);
     resize(QSize(860, 660) * scale);
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel(QString::fromUtf8("Gardés sur cet ordinateur seulement%1: %2").arg(kInsecable, store_.path()), this);
+    auto* where = new QLabel(QString::fromUtf8("Gardés sur cet ordinateur seulement%1: %2").arg(kInsecable, QDir::toNativeSeparators(store_.path())), this);
     where->setObjectName("fichierResultats");
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);

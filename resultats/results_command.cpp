@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_command.h"
 
+#include "console_text.h"
 #include "erreur_fichier.h"
 #include "sqlite_results_store.h"
 
@@ -12,11 +13,12 @@
 
 #include <cstdio>
 
+
 namespace {
 
 void print(std::FILE* to, const QString& text)
 {
-    std::fprintf(to, "Numerilo : %s\n", text.toUtf8().constData());
+    printText(to, QStringLiteral("Numerilo : %1\n").arg(text));
 }
 
 } // namespace
@@ -48,6 +50,21 @@ ListeLue lireListe(const QString& file)
     return lue;
 }
 
+QList<std::pair<QString, QStringList>> memesPrenoms(const QStringList& classe, const QStringList& nouveaux)
+{
+    QList<std::pair<QString, QStringList>> memes;
+    for (const QString& eleve : classe) {
+        QStringList candidats;
+        for (const QString& nom : nouveaux) {
+            if (nom.startsWith(eleve + QLatin1Char(' '), Qt::CaseInsensitive))
+                candidats << nom;
+        }
+        if (!candidats.isEmpty())
+            memes.append({eleve, candidats});
+    }
+    return memes;
+}
+
 int importerEleves(const QString& file)
 {
     const ListeLue liste = lireListe(file);
@@ -59,6 +76,7 @@ int importerEleves(const QString& file)
         print(stderr, QString::fromUtf8("donné plusieurs fois, ajouté une fois%1: %2")
                           .arg(QString::fromUtf8(compteur::kInsecable), doublon));
     SqliteResultsStore store;
+    const QStringList classe = store.eleves();
     QStringList ajoutes;
     if (!store.ajouterEleves(liste.noms, ajoutes)) {
         print(stderr, QString::fromUtf8("aucun élève ajouté%1: %2").arg(QString::fromUtf8(compteur::kInsecable), store.error()));
@@ -68,7 +86,13 @@ int importerEleves(const QString& file)
                       .arg(ajoutes.size())
                       .arg(store.eleves().size()));
     for (const QString& nom : ajoutes)
-        std::fprintf(stdout, "  %s\n", nom.toUtf8().constData());
+        printText(stdout, QStringLiteral("  %1\n").arg(nom));
+    // Nothing can be asked here: the window asks which of them she is.
+    for (const auto& [eleve, candidats] : memesPrenoms(classe, ajoutes))
+        print(stderr, QString::fromUtf8("« %1 », déjà dans la classe, est peut-être « %2 »%3: si c'est elle, retirez "
+                                        "ce nom ajouté et renommez-la ainsi dans « Élèves de la classe… ».")
+                          .arg(eleve, candidats.join(QString::fromUtf8(" » ou « ")),
+                               QString::fromUtf8(compteur::kInsecable)));
     return 0;
 }
 

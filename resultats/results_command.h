@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The class list in a file, as compteur::lireListeEleves reads it.
 struct ListeLue {
     QStringList noms;
@@ -17,6 +19,10 @@ struct ListeLue {
     QString erreur;
 };
 ListeLue lireListe(const QString& file);
+
+// For each pupil of `classe`, the names of `nouveaux` that begin with hers
+// and say more: "Léa M." and "Léa D." for "Léa", who may be one of them.
+QList<std::pair<QString, QStringList>> memesPrenoms(const QStringList& classe, const QStringList& nouveaux);
 
 // "1 914 réponses exportées dans « file »."
 QString exportDone(int reponses, const QString& file);

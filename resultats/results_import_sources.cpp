@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_import_sources.h"
 
+#include "erreur_fichier.h"
 #include "sqlite_results_readable.h"
 #include "sqlite_results_sql.h"
 
@@ -129,7 +130,7 @@ std::optional<Importee> lireImportation(const QString& file, QString& error)
     const QString shown = QDir::toNativeSeparators(file);
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("impossible de lire « %1 » : %2").arg(shown, in.errorString());
+        error = QStringLiteral("impossible de lire « %1 » : %2").arg(shown, erreurFichier(in));
         return std::nullopt;
     }
     std::optional<Importee> lue;

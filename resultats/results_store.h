@@ -64,20 +64,27 @@ public:
 
     // The class, in French alphabetical order.
     virtual QStringList eleves() = 0;
-    // False for an empty name or one already in the class; spaces around
-    // the name are dropped.
+    // False for an empty name, "Sans nom" or one already in the class;
+    // spaces around the name are dropped.
     virtual bool ajouterEleve(const QString& nom) = 0;
     // The pupil's results follow the new name. False when `ancien` is not
-    // in the class or `nouveau` is empty or taken.
+    // in the class or `nouveau` is empty, "Sans nom" or taken.
     virtual bool renommerEleve(const QString& ancien, const QString& nouveau) = 0;
+    // A pupil of the class under a name that a list gives more of: "Léa",
+    // who is the list's "Léa M.".
+    struct Renommage {
+        QString ancien;
+        QString nouveau;
+    };
     // A class list imported: those of `noms` not yet in the class are added,
-    // in one transaction, into `ajoutes` in the order given. False, with
-    // error(), when the file fails: then none is added.
-    virtual bool ajouterEleves(const QStringList& noms, QStringList& ajoutes) = 0;
-    // An import taken back in one transaction: `noms` leave the class,
-    // unless one of them has a series; then none does and error() names
-    // them.
-    virtual bool annulerImportation(const QStringList& noms) = 0;
+    // into `ajoutes` in the order given, and `renommes` renamed with their
+    // results, in one transaction. False, with error(), when the file fails
+    // or a rename cannot be made: then nothing changes.
+    virtual bool ajouterEleves(const QStringList& noms, QStringList& ajoutes, const QList<Renommage>& renommes = {}) = 0;
+    // An import taken back in one transaction: `noms` leave the class and
+    // `renommes` take their old names back, unless one of `noms` has a
+    // series; then nothing changes and error() names them.
+    virtual bool annulerImportation(const QStringList& noms, const QList<Renommage>& renommes = {}) = 0;
     // Their results are kept (under their name) unless `effacerResultats`.
     // False when `nom` is not in the class.
     virtual bool retirerEleve(const QString& nom, bool effacerResultats) = 0;

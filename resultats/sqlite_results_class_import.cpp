@@ -3,51 +3,72 @@
 // is one wait for the file, and a failure leaves the class as it was.
 #include "sqlite_results_store.h"
 
+#include "sqlite_results_sql.h"
+
+#include "compteur/liste_eleves.h"
+
 #include <QSqlQuery>
 
-bool SqliteResultsStore::ajouterEleves(const QStringList& noms, QStringList& ajoutes)
+using sqlite_results::exec;
+
+bool SqliteResultsStore::ajouterEleves(const QStringList& noms, QStringList& ajoutes, const QList<Renommage>& renommes)
 {
     QStringList nouveaux;
+    bool refused = false;
     const bool ecrit = write([&](QSqlQuery& query) {
-        if (!query.prepare(QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)")))
-            return false;
+        // Every rename checked before anything is written.
+        for (const Renommage& r : renommes) {
+            if (!renameRefused(query, r.ancien, r.nouveau, refused))
+                return false;
+            if (refused)
+                return true;
+        }
         for (const QString& nom : noms) {
             const QString eleve = nom.trimmed();
-            if (eleve.isEmpty())
+            if (eleve.isEmpty() || compteur::estSansNom(eleve.toStdString()))
                 continue;
-            query.bindValue(0, eleve);
-            if (!query.exec())
+            if (!exec(query, QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)"), {eleve}))
                 return false;
             if (query.numRowsAffected() == 1)
                 nouveaux.append(eleve);
         }
+        for (const Renommage& r : renommes) {
+            if (!rename(query, r.ancien, r.nouveau))
+                return false;
+        }
         return true;
     });
-    if (ecrit)
+    if (ecrit && !refused)
         ajoutes = nouveaux;
-    return ecrit;
+    return ecrit && !refused;
 }
 
-bool SqliteResultsStore::annulerImportation(const QStringList& noms)
+bool SqliteResultsStore::annulerImportation(const QStringList& noms, const QList<Renommage>& renommes)
 {
     QStringList avecResultats;
+    bool refused = false;
     const bool ecrit = write([&](QSqlQuery& query) {
-        if (!query.prepare(QStringLiteral("SELECT count(*) FROM series WHERE eleve = ?")))
-            return false;
         for (const QString& nom : noms) {
-            query.bindValue(0, nom);
-            if (!query.exec() || !query.next())
+            if (!exec(query, QStringLiteral("SELECT count(*) FROM series WHERE eleve = ?"), {nom}) || !query.next())
                 return false;
             if (query.value(0).toInt() > 0)
                 avecResultats.append(nom);
         }
         if (!avecResultats.isEmpty())
             return true;
-        if (!query.prepare(QStringLiteral("DELETE FROM eleves WHERE nom = ?")))
-            return false;
+        // Those renamed take their old names back, which none has taken since.
+        for (const Renommage& r : renommes) {
+            if (!renameRefused(query, r.nouveau, r.ancien, refused))
+                return false;
+            if (refused)
+                return true;
+        }
         for (const QString& nom : noms) {
-            query.bindValue(0, nom);
-            if (!query.exec())
+            if (!exec(query, QStringLiteral("DELETE FROM eleves WHERE nom = ?"), {nom}))
+                return false;
+        }
+        for (const Renommage& r : renommes) {
+            if (!rename(query, r.nouveau, r.ancien))
                 return false;
         }
         return true;
@@ -56,5 +77,5 @@ bool SqliteResultsStore::annulerImportation(const QStringList& noms)
         error_ = (avecResultats.size() == 1 ? QStringLiteral("%1 a déjà des résultats")
                                             : QStringLiteral("%1 ont déjà des résultats"))
                      .arg(avecResultats.join(QStringLiteral(", ")));
-    return ecrit && avecResultats.isEmpty();
+    return ecrit && avecResultats.isEmpty() && !refused;
 }

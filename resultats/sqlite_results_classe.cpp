@@ -4,6 +4,9 @@
 
 #include "sqlite_results_sql.h"
 
+#include "compteur/groupes.h"
+#include "compteur/liste_eleves.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -24,44 +27,69 @@ QStringList SqliteResultsStore::eleves()
     return noms;
 }
 
+namespace {
+
+// A name the class cannot take, or empty.
+QString refusal(const QString& eleve)
+{
+    if (eleve.isEmpty())
+        return QStringLiteral("nom vide");
+    if (compteur::estSansNom(eleve.toStdString()))
+        return QString::fromUtf8("« %1 » n'est pas un nom d'élève%2: c'est celui des séries faites sans choisir d'élève")
+            .arg(eleve, QString::fromUtf8(compteur::kInsecable));
+    return {};
+}
+
+} // namespace
+
 bool SqliteResultsStore::ajouterEleve(const QString& nom)
 {
     const QString eleve = nom.trimmed();
-    if (eleve.isEmpty()) {
-        error_ = QStringLiteral("nom vide");
+    if (const QString refused = refusal(eleve); !refused.isEmpty()) {
+        error_ = refused;
         return false;
     }
     return writeOneRow(QStringLiteral("INSERT OR IGNORE INTO eleves(nom) VALUES (?)"), {eleve},
                        QStringLiteral("« %1 » est déjà dans la classe").arg(eleve));
 }
 
+bool SqliteResultsStore::renameRefused(QSqlQuery& query, const QString& ancien, const QString& nouveau,
+                                       bool& refused)
+{
+    const QString count = QStringLiteral("SELECT count(*) FROM eleves WHERE nom = ?");
+    if (!exec(query, count, {nouveau}) || !query.next())
+        return false;
+    if (nouveau != ancien && query.value(0).toInt() > 0) {
+        error_ = QStringLiteral("« %1 » est déjà dans la classe").arg(nouveau);
+        refused = true;
+        return true;
+    }
+    if (!exec(query, count, {ancien}) || !query.next())
+        return false;
+    if (query.value(0).toInt() == 0) {
+        error_ = QStringLiteral("« %1 » n'est pas dans la classe").arg(ancien);
+        refused = true;
+    }
+    return true;
+}
+
+bool SqliteResultsStore::rename(QSqlQuery& query, const QString& ancien, const QString& nouveau)
+{
+    return exec(query, QStringLiteral("UPDATE eleves SET nom = ? WHERE nom = ?"), {nouveau, ancien})
+        && exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {nouveau, ancien});
+}
+
 bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)
 {
     const QString eleve = nouveau.trimmed();
-    if (eleve.isEmpty()) {
-        error_ = QStringLiteral("nom vide");
+    if (const QString refused = refusal(eleve); !refused.isEmpty()) {
+        error_ = refused;
         return false;
     }
-    bool pris = false;
-    bool absent = false;
-    if (!write([&](QSqlQuery& query) {
-            if (!exec(query, QStringLiteral("SELECT count(*) FROM eleves WHERE nom = ?"), {eleve}) || !query.next())
-                return false;
-            pris = eleve != ancien && query.value(0).toInt() > 0;
-            if (pris)
-                return true;
-            if (!exec(query, QStringLiteral("UPDATE eleves SET nom = ? WHERE nom = ?"), {eleve, ancien}))
-                return false;
-            absent = query.numRowsAffected() == 0;
-            return absent
-                || exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {eleve, ancien});
-        }))
-        return false;
-    if (pris)
-        error_ = QStringLiteral("« %1 » est déjà dans la classe").arg(eleve);
-    else if (absent)
-        error_ = QStringLiteral("« %1 » n'est pas dans la classe").arg(ancien);
-    return !pris && !absent;
+    bool refused = false;
+    return write([&](QSqlQuery& query) {
+        return renameRefused(query, ancien, eleve, refused) && (refused || rename(query, ancien, eleve));
+    }) && !refused;
 }
 
 bool SqliteResultsStore::retirerEleve(const QString& nom, bool effacerResultats)

@@ -41,8 +41,8 @@ public:
     QString garderEnAttente() override;
     QStringList eleves() override;
     bool ajouterEleve(const QString& nom) override;
-    bool ajouterEleves(const QStringList& noms, QStringList& ajoutes) override;
-    bool annulerImportation(const QStringList& noms) override;
+    bool ajouterEleves(const QStringList& noms, QStringList& ajoutes, const QList<Renommage>& renommes = {}) override;
+    bool annulerImportation(const QStringList& noms, const QList<Renommage>& renommes = {}) override;
     bool renommerEleve(const QString& ancien, const QString& nouveau) override;
     bool retirerEleve(const QString& nom, bool effacerResultats) override;
     qint64 commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua) override;
@@ -94,6 +94,11 @@ private:
     // Runs one statement so; false, with `refusal` as the error, when it
     // touched no row (or more than one).
     bool writeOneRow(const QString& sql, const QVariantList& values, const QString& refusal);
+    // In a write's transaction: `refused`, with error_, when `ancien` is not
+    // in the class or `nouveau` is taken; false when a statement fails.
+    bool renameRefused(QSqlQuery& query, const QString& ancien, const QString& nouveau, bool& refused);
+    // Renames a pupil with their results, in a write's transaction.
+    static bool rename(QSqlQuery& query, const QString& ancien, const QString& nouveau);
     // Runs a read, its rows left in `query`.
     bool read(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
     // Records why. A refused row is the caller's and a lock another

@@ -69,6 +69,12 @@ mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 wineboot -i >/dev/null 2>&1
+# The user's folders in Wine's prefix are the prefix's own: Wine links
+# Documents, Desktop and the others to the caller's home, where the tests'
+# exports and kept answers would land among the user's real files.
+for link in "$WINEPREFIX/drive_c/users/$(whoami)"/*; do
+    [ ! -L "$link" ] || { rm "$link" && mkdir "$link"; }
+done
 # Wine ends the session's services and desktop when its last program ends,
 # and starting them again made every window test that ran alone 20 s slower.
 # An idle command prompt, reading a pipe held open here, keeps the session up
@@ -80,6 +86,7 @@ pids+=($!)
 exec 7>"$session"
 rm -f "$session"
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+bash tests/windows_console.sh build-windows
 bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
 bash tests/windows_installer.sh build-windows/Numerilo-*-win64-setup.exe
 step "tests under Wine" "$start"

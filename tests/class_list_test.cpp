@@ -9,7 +9,9 @@
 
 #include "sqlite_results_store.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -49,6 +51,10 @@ private slots:
     void importRefused_data();
     void importRefused();
     void undoRefusedOnceThereAreResults();
+    void samePupilAsked_data();
+    void samePupilAsked();
+    void sansNomIsNoPupil();
+    void commandLineTellsOfTheSameFirstName();
     void failuresAreSaid();
     void commandLine_data();
     void commandLine();
@@ -160,6 +166,10 @@ void ClassListTest::importRefused_data()
     QTest::newRow("a table") << table << QString::fromUtf8("plus de 60 noms, plus qu'une classe n'en compte");
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                << QString::fromUtf8("pas un fichier texte");
+    const char ods[] = "PK\x03\x04\x14\0\0\b\0\0mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK";
+    QTest::newRow("a spreadsheet") << QByteArray(ods, sizeof ods - 1)
+                                   << QString::fromUtf8("un classeur de tableur, pas un texte. Enregistrez la liste au "
+                                                        "format CSV, puis importez ce fichier");
 }
 
 void ClassListTest::importRefused()
@@ -207,6 +217,130 @@ void ClassListTest::undoRefusedOnceThereAreResults()
     QCOMPARE(store.eleves(), afterUndo);
     QCOMPARE(popups.size(), std::size_t(1));
     QCOMPARE(popups[0].text, french(QString::fromUtf8("L'importation n'est pas annulée : Hugo a déjà des résultats.")));
+}
+
+// Léa since September, then a list with Léa MARTIN and Léa DUBOIS: which
+// of them she is is asked, before anything is added; she takes that name
+// with her results, the other is added, and the import is taken back whole.
+void ClassListTest::samePupilAsked_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QStringList>("classe");
+    QTest::addColumn<QString>("herName");
+    QTest::newRow("Léa M.") << 0 << QStringList{QString::fromUtf8("Léa D."), QString::fromUtf8("Léa M."), "Zoé"}
+                            << QString::fromUtf8("Léa M.");
+    QTest::newRow("Léa D.") << 1 << QStringList{QString::fromUtf8("Léa D."), QString::fromUtf8("Léa M."), "Zoé"}
+                            << QString::fromUtf8("Léa D.");
+    QTest::newRow("another child") << 2
+                                   << QStringList{QString::fromUtf8("Léa"), QString::fromUtf8("Léa D."),
+                                                  QString::fromUtf8("Léa M."), "Zoé"}
+                                   << QString::fromUtf8("Léa");
+}
+
+void ClassListTest::samePupilAsked()
+{
+    QFETCH(int, chosen);
+    QFETCH(QStringList, classe);
+    QFETCH(QString, herName);
+    const QString file = write("janvier.csv", "Nom;Pr\xc3\xa9nom\r\nMARTIN;L\xc3\xa9" "a\r\nDUBOIS;L\xc3\xa9" "a\r\n"
+                                              "BERNARD;Zo\xc3\xa9\r\n");
+    SqliteResultsStore store;
+    QVERIFY(store.open());
+    QVERIFY(store.ajouterEleve(QString::fromUtf8("Léa")));
+    QVERIFY(store.commencerSerie(QString::fromUtf8("Léa"), "Calculer", "999") > 0);
+    QStringList choices, afterImport, afterUndo;
+    QString question;
+    bool greyedBeforeAnswer = false, focusedFirst = false;
+    qsizetype herSeries = 0;
+    onModal([&](QWidget* w) {
+        onModal([&](QWidget* fd) {
+            pick(fd, file, [&](QWidget* c) {
+                auto* combo = c->findChild<QComboBox*>("memeEleve");
+                QVERIFY(combo);
+                for (int i = 0; i < combo->count(); ++i)
+                    choices << combo->itemText(i);
+                auto* form = c->findChild<QFormLayout*>();
+                QVERIFY(form);
+                question = qobject_cast<QLabel*>(form->labelForField(combo))->text();
+                greyedBeforeAnswer = !c->findChild<QPushButton*>("ConfirmerImport")->isEnabled();
+                focusedFirst = c->focusWidget() == combo;
+                // As the teacher answers: the arrow key down to the name.
+                for (int i = 0; i <= chosen; ++i)
+                    QTest::keyClick(combo, Qt::Key_Down);
+                clickIn(c, "ConfirmerImport");
+            });
+        });
+        clickIn(w, "ImporterEleves");
+        afterImport = texts(w->findChild<QListWidget*>("listeEleves"));
+        herSeries = store.series(herName).size();
+        clickIn(w, "AnnulerImportation");
+        afterUndo = texts(w->findChild<QListWidget*>("listeEleves"));
+        clickIn(w, "FermerEleves");
+    });
+    action("Eleves1")->trigger();
+    QCOMPARE(choices, QStringList({QString::fromUtf8("Léa M."), QString::fromUtf8("Léa D."),
+                                   QString::fromUtf8("Aucun de ces noms : un autre enfant")}));
+    QCOMPARE(question, french(QString::fromUtf8("« Léa », déjà dans la classe, est dans la liste :")));
+    QVERIFY(greyedBeforeAnswer);
+    QVERIFY(focusedFirst);
+    QCOMPARE(afterImport, classe);
+    QCOMPARE(popups.size(), std::size_t(0));
+    QCOMPARE(afterUndo, QStringList{QString::fromUtf8("Léa")});
+    QCOMPARE(herSeries, 1);
+    QCOMPARE(store.series(QString::fromUtf8("Léa")).size(), 1);
+}
+
+// "Sans nom" gathers the series made without choosing a pupil: no pupil
+// takes it, typed, as a rename or from a list.
+void ClassListTest::sansNomIsNoPupil()
+{
+    const QString file = write("export.csv", "\xc3\x89l\xc3\xa8ve;Exercice\r\nSans nom;Calculer\r\nZo\xc3\xa9;Calculer\r\n");
+    QStringList proposed, afterAll;
+    onModal([&](QWidget* w) {
+        auto* name = w->findChild<QLineEdit*>("nomEleve");
+        QTest::keyClicks(name, "Sans nom");
+        QTest::keyClick(name, Qt::Key_Return);
+        onModal([&](QWidget* fd) {
+            pick(fd, file, [&](QWidget* c) {
+                proposed = texts(c->findChild<QListWidget*>("nomsImportes"));
+                clickIn(c, "ConfirmerImport");
+            });
+        });
+        clickIn(w, "ImporterEleves");
+        auto* list = w->findChild<QListWidget*>("listeEleves");
+        list->setCurrentRow(0);
+        name->selectAll();
+        QTest::keyClicks(name, "SANS NOM");
+        clickIn(w, "RenommerEleve");
+        afterAll = texts(list);
+        clickIn(w, "FermerEleves");
+    });
+    action("Eleves1")->trigger();
+    QCOMPARE(proposed, QStringList{QString::fromUtf8("Zoé")});
+    QCOMPARE(afterAll, QStringList{QString::fromUtf8("Zoé")});
+    QCOMPARE(popups.size(), std::size_t(2));
+    const QString why = QString::fromUtf8("n'est pas un nom d'élève : c'est celui des séries faites sans choisir d'élève.");
+    QCOMPARE(popups[0].text, french(QString::fromUtf8("Impossible d'ajouter « Sans nom » : « Sans nom » ") + why));
+    QCOMPARE(popups[1].text, french(QString::fromUtf8("Impossible de renommer « Zoé » : « SANS NOM » ") + why));
+}
+
+// The command line cannot ask which of the list's names Léa is: it adds
+// them and says what to do.
+void ClassListTest::commandLineTellsOfTheSameFirstName()
+{
+    {
+        SqliteResultsStore store;
+        QVERIFY(store.ajouterEleve(QString::fromUtf8("Léa")));
+    }
+    const QString file = write("janvier.csv", "Nom;Pr\xc3\xa9nom\r\nMARTIN;L\xc3\xa9" "a\r\nDUBOIS;L\xc3\xa9" "a\r\n");
+    QProcess numerilo;
+    numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", {"--importer-eleves", file});
+    QVERIFY(numerilo.waitForFinished(30000));
+    QCOMPARE(numerilo.exitCode(), 0);
+    const QString said = QString::fromUtf8(numerilo.readAllStandardError()).remove(QLatin1Char('\r'));
+    QCOMPARE(said, "Numerilo : " + french(QString::fromUtf8("« Léa », déjà dans la classe, est peut-être « Léa M. » ou "
+                                            "« Léa D. » : si c'est elle, retirez ce nom ajouté et renommez-la ainsi "
+                                            "dans « Élèves de la classe… ».\n")));
 }
 
 // Another program holds the results file past the wait: the rename says

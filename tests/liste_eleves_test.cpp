@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,7 +136,8 @@ TEST(LireListeEleves, RefusesWhatIsNoClassList)
         eTropLong += "é";
     const std::pair<std::string, std::string> cas[] = {
         {"Léa\0Zoé"s, "pas un fichier texte"},
-        {"\xFF\xFEL\0\xE9\0a\0"s, "pas un fichier texte"}, // UTF-16
+        {"L\0\xE9\0a\0"s, "pas un fichier texte"}, // UTF-16 without its mark
+        {"\xFF\xFEL\0\0\0a\0"s, "pas un fichier texte"},
         {"", "aucun nom"},
         {"\xEF\xBB\xBF", "aucun nom"},
         {"Nom\r\n", "aucun nom"},
@@ -201,7 +204,11 @@ TEST(LireListeEleves, FindsTheHeaderWhateverItsAccentsAndCase)
     };
     for (const auto& [enTete, colonne] : enTetes) {
         SCOPED_TRACE(enTete);
-        const ListeEleves liste = lireListeEleves(enTete + "\r\nMARTIN;Léa\r\nDUPONT;Léa\r\nDUPONT;Zoé\r\n");
+        // The rows cut as the header is.
+        const char separateur = enTete.find(',') != std::string::npos ? ',' : enTete.find('\t') != std::string::npos ? '\t' : ';';
+        std::string lignes = "\r\nMARTIN;Léa\r\nDUPONT;Léa\r\nDUPONT;Zoé\r\n";
+        std::ranges::replace(lignes, ';', separateur);
+        const ListeEleves liste = lireListeEleves(enTete + lignes);
         EXPECT_EQ(liste.colonne, colonne);
         EXPECT_EQ(liste.noms, (std::vector<std::string>{"Léa M.", "Léa D.", "Zoé"}));
     }
@@ -251,6 +258,94 @@ TEST(LireListeEleves, RefusesLettersAndTables)
         SCOPED_TRACE(octets.substr(0, 40));
         EXPECT_EQ(lu(octets).second, "");
     }
+}
+// Excel's "Texte Unicode": UTF-16 after its mark, cut by tabs.
+TEST(LireListeEleves, ReadsUtf16WithItsMark)
+{
+    const auto utf16 = [](std::u16string_view texte, bool grosBoutiste) {
+        std::string octets = grosBoutiste ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : texte) {
+            const char fort = static_cast<char>(c >> 8), faible = static_cast<char>(c & 0xFF);
+            octets += grosBoutiste ? std::string{fort, faible} : std::string{faible, fort};
+        }
+        return octets;
+    };
+    const std::u16string table = u"Nom\tPrénom\tClasse\r\nMARTIN\tLéa\tCE2, Mme Roux\r\nDUPONT\tLéa\tCE2\r\n"
+                                 u"ŒUF\tZoé \U0001F600\tCE2\r\n";
+    for (const bool grosBoutiste : {false, true}) {
+        SCOPED_TRACE(grosBoutiste);
+        const ListeEleves liste = lireListeEleves(utf16(table, grosBoutiste));
+        EXPECT_EQ(liste.erreur, "");
+        EXPECT_EQ(liste.colonne, "Prénom");
+        EXPECT_EQ(liste.noms, (std::vector<std::string>{"Léa M.", "Léa D.", "Zoé \U0001F600"}));
+    }
+    // A lone surrogate, and a last odd byte, are shown replaced.
+    EXPECT_EQ(lu(utf16(u"L\xD800" u"a\nZoé", false) + "x"), (Resultat{{"L\uFFFDa", "Zoé\uFFFD"}, ""}));
+}
+
+// School software writes titles above its table; its header's separator
+// alone cuts the rows, whose other fields may hold the others.
+TEST(LireListeEleves, FindsTheHeaderUnderTitles)
+{
+    const std::pair<std::string, std::vector<std::string>> cas[] = {
+        {"Liste des élèves CE2 A;;;\r\nNom;Prénom;Classe;Date de naissance\r\nMARTIN;Léa;CE2 A;01/02/2017\r\n"
+         "DUPONT;Zoé;CE2 A;03/04/2017\r\n",
+         {"Léa", "Zoé"}},
+        {"École Jules Ferry\n\nAnnée 2026-2027;Classe : CE2 A\n;;\nCE2 A\nNom;Prénom\nMARTIN;Léa\nDUPONT;Léa\n",
+         {"Léa M.", "Léa D."}},
+        {"Classe;Nom;Prénom\nCE2, Mme Roux;MARTIN;Léa\nCE2, Mme Roux;DUPONT;Léa\n\"CE2; A\";BERNARD;Zoé",
+         {"Léa M.", "Léa D.", "Zoé"}},
+        {"Prénom,Remarque\nLéa,lit bien; écrit bien\nZoé,\"a; b\"", {"Léa", "Zoé"}},
+        {"Élève\tExercice\tScore\nLéa\tCalculer, jusqu'à 999\t8\nZoé\tDictée; nombres\t9", {"Léa", "Zoé"}},
+        // One column under a title is a name, and so are more than five
+        // titles' lines.
+        {"Léa\nPrénom\nZoé", {"Léa", "Prénom", "Zoé"}},
+        {"Un\nDeux\nTrois\nQuatre\nCinq\nSix\nNom;Prénom\nMARTIN;Léa",
+         {"Un", "Deux", "Trois", "Quatre", "Cinq", "Six", "Nom", "MARTIN"}},
+    };
+    for (const auto& [octets, noms] : cas) {
+        SCOPED_TRACE(octets);
+        const ListeEleves liste = lireListeEleves(octets);
+        EXPECT_EQ(liste.erreur, "");
+        EXPECT_EQ(liste.noms, noms);
+    }
+    EXPECT_EQ(lireListeEleves("Liste CE2;;\nNom;Prénom;Classe\nMARTIN;Léa;CE2").colonne, "Prénom");
+}
+
+// A spreadsheet's own file is no text: the teacher is told what to do.
+TEST(LireListeEleves, RefusesSpreadsheetsSayingToSaveAsCsv)
+{
+    const std::string conseil = "un classeur de tableur, pas un texte. Enregistrez la liste au format CSV, puis "
+                                "importez ce fichier";
+    const std::pair<std::string, std::string> cas[] = {
+        // As LibreOffice writes them: .ods, .xlsx and .xls.
+        {"PK\x03\x04\x14\0\0\b\0\0mimetypeapplication/vnd.oasis.opendocument.spreadsheetPK"s, conseil},
+        {"PK\x03\x04\x14\0\b\b\b\0_rels/.relsPK\x03\x04xl/workbook.xml"s, conseil},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0R\0o\0o\0t\0\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s, conseil},
+        // Other archives and compound files are no spreadsheet.
+        {"PK\x03\x04\x14\0\0\0word/document.xml"s, "pas un fichier texte"},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0d\0D\0o\0c\0"s, "pas un fichier texte"},
+        // A text that begins as one does.
+        {"PK\x03\x04", ""},
+    };
+    for (const auto& [octets, erreur] : cas) {
+        SCOPED_TRACE(octets);
+        EXPECT_EQ(lu(octets).second, erreur);
+    }
+}
+
+// "Sans nom" is the series made without choosing a pupil, as an export of
+// the results names them: no pupil of the class.
+TEST(LireListeEleves, LeavesOutSansNom)
+{
+    EXPECT_EQ(lu("Élève;Date;Exercice\nSans nom;2026-12-15;Calculer\nLéa;2026-12-15;Calculer\n"
+                 "SANS NOM;2026-12-16;Calculer\n\"sans nom\";;\nSans nom 2;;"),
+              (Resultat{{"Léa", "Sans nom 2"}, ""}));
+    EXPECT_EQ(lu("Sans nom\n"), (Resultat{{}, "aucun nom"}));
+    EXPECT_TRUE(estSansNom("Sans nom"));
+    EXPECT_TRUE(estSansNom("SANS NOM"));
+    EXPECT_FALSE(estSansNom("Sans nom 2"));
+    EXPECT_FALSE(estSansNom("Sansnom"));
 }
 } // namespace
 } // namespace compteur

@@ -18,6 +18,8 @@ private slots:
     void init();
     void exitCodesAsDocumented_data();
     void exitCodesAsDocumented();
+    void textsSayWhatIsTrue_data();
+    void textsSayWhatIsTrue();
 
 private:
     // A results file with a damaged page.
@@ -127,6 +129,61 @@ void ResultsCommandTest::exitCodesAsDocumented()
     QVERIFY2(entry.contains(named), qPrintable(QStringLiteral("%1 not in: %2").arg(named, entry)));
     if (status == 0 && arguments.front() == "--exporter-resultats")
         QVERIFY(numerilo.readAllStandardOutput().contains("0 r\xc3\xa9ponses export\xc3\xa9" "es dans"));
+}
+
+// The help text and the manual page as the program behaves: a class list's
+// "Prénom" column and what it refuses, "Effacer…" that erases one line, the
+// console's Numerilo.com on Windows; never what it no longer does.
+void ResultsCommandTest::textsSayWhatIsTrue_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("neverSaid");
+    const QString help = QStringLiteral(":/Numerilo.txt");
+    const QString manual = QStringLiteral(":/Numerilo.1");
+    QTest::newRow("help, class list")
+        << help
+        << QStringList{QString::fromUtf8("la colonne « Prénom » donne les prénoms"),
+                       QString::fromUtf8("les lignes de titre au-dessus de l'en-tête sont sautées"),
+                       QString::fromUtf8("« Texte Unicode » d'Excel"), QString::fromUtf8("au format CSV"),
+                       QString::fromUtf8("laquelle des deux elle est"), QString::fromUtf8("« Sans nom » n'est le nom d'aucun élève")}
+        << QStringList{QString::fromUtf8("un prénom par ligne (la première colonne")};
+    QTest::newRow("help, erasing")
+        << help
+        << QStringList{QString::fromUtf8("« Effacer… » efface les résultats de la ligne choisie : un élève, un exercice, "
+                                         "les nombres entiers ou décimaux")}
+        << QStringList{QString::fromUtf8("« Effacer… » efface les résultats de l'élève choisi")};
+    QTest::newRow("help, Windows' console") << help << QStringList{QString::fromUtf8("lance Numerilo.com")}
+                                            << QStringList();
+    QTest::newRow("manual, class list")
+        << manual
+        << QStringList{QString::fromUtf8("la colonne « Prénom » donne les prénoms"), QString::fromUtf8("lignes de titre"),
+                       QString::fromUtf8("le séparateur de l'en-tête seul coupe les lignes"),
+                       QString::fromUtf8("UTF-16 avec sa marque"),
+                       QString::fromUtf8("à enregistrer d'abord au format CSV"),
+                       QString::fromUtf8("« Sans nom » n'est pas un élève")}
+        << QStringList{QString::fromUtf8("dont la première ligne nomme")};
+    QTest::newRow("manual, Windows' console") << manual << QStringList{QString::fromUtf8("Numerilo.com")}
+                                              << QStringList();
+}
+
+void ResultsCommandTest::textsSayWhatIsTrue()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, neverSaid);
+    Q_INIT_RESOURCE(numerilo);
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Read as a person reads it: roff's escapes and the lines' ends out.
+    const QString text = QString::fromUtf8(file.readAll())
+                             .replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                             .replace(QRegularExpression(QStringLiteral("\n\\.[A-Z]+ ")), QStringLiteral(" "))
+                             .simplified();
+    for (const QString& words : said)
+        QVERIFY2(text.contains(words), qPrintable(words));
+    for (const QString& words : neverSaid)
+        QVERIFY2(!text.contains(words), qPrintable(words));
 }
 
 QTEST_MAIN(ResultsCommandTest)

@@ -408,7 +408,7 @@ void ResultsImportTest::commandLine_data()
                                     << QStringLiteral("Numerilo : 0 réponses ajoutées, 25 déjà là.") << kReponses;
     QTest::newRow("a results file") << "SOURCE" << 1 << 0 << QStringLiteral("25 réponses ajoutées") << kReponses;
     QTest::newRow("a class list") << "LIST" << 1 << 2 << QStringLiteral("pas un export de résultats de Numerilo") << 0;
-    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("impossible de lire") << 0;
+    QTest::newRow("no file") << "MISSING" << 1 << 2 << QStringLiteral("absent.csv » : fichier introuvable") << 0;
     QTest::newRow("a damaged copy") << "DAMAGED" << 1 << 3 << "Numerilo : " + abimee(luesAbimee_) + '.'
                                     << luesAbimee_;
 }

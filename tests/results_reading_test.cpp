@@ -32,6 +32,7 @@ private slots:
     void exportSaysWhatItDid_data();
     void exportSaysWhatItDid();
     void secondsWrittenAlike();
+    void fileShownWithTheSystemsSeparators();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -280,6 +281,18 @@ void ResultsReadingTest::secondsWrittenAlike()
     while (!csv.atEnd())
         exported.append(QString::fromUtf8(csv.readLine()).trimmed().section(QLatin1Char(';'), -1));
     QCOMPARE(exported, shown);
+}
+
+// The results file named as the system writes paths: "C:\\Users\\…" on
+// Windows, where Qt's own are written with "/".
+void ResultsReadingTest::fileShownWithTheSystemsSeparators()
+{
+    FormResultats window(*store_, 1.0, nullptr);
+    const QString shown = window.findChild<QLabel*>("fichierResultats")->text();
+    QCOMPARE(shown, french("Gardés sur cet ordinateur seulement : ") + QDir::toNativeSeparators(store_->path()));
+#ifdef Q_OS_WIN
+    QVERIFY2(shown.contains(QLatin1Char('\\')) && !shown.contains(QLatin1Char('/')), qPrintable(shown));
+#endif
 }
 
 QTEST_MAIN(ResultsReadingTest)
