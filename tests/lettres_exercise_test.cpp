@@ -155,8 +155,11 @@ void LettresExerciseTest::wrongPluralMarkedWithItsRule()
     const QString spoken = told(said.back().text);
     QVERIFY2(spoken.contains(QString::fromUtf8("« ") + markedWord + QString::fromUtf8(" » s'écrit")), qPrintable(spoken));
     QVERIFY2(spoken.endsWith(rule), qPrintable(spoken));
-    // A screen reader is told the wrong word spelt, as the voice says it.
+    // A screen reader is told the wrong word spelt, as the voice says it,
+    // and no hyphen to say.
     QVERIFY2(announced().startsWith(spoken + " "), qPrintable(announced()));
+    QVERIFY2(!announced().contains('-'), qPrintable(announced()));
+    QVERIFY2(!band().contains('-'), qPrintable(band()));
 }
 
 // The tenth answer wrong: its right words, marked, stay above the score,
