@@ -286,11 +286,16 @@ Jugement juge(std::string_view ecrit, const AEcrire& nombre, Orthographe orthogr
     const std::vector<Ecriture> right = ecritures(nombre, orthographe);
     // The way the pupil followed: the nearest words, then the nearest joins;
     // the first of the list when nothing tells.
-    const auto apart = [&typed](const Ecriture& e) {
-        return std::pair(wordsApart(typed.words, e.mots.words), joinsApart(typed.joins, e.mots.joins));
-    };
-    const Ecriture& followed = *std::min_element(
-        right.begin(), right.end(), [&](const Ecriture& a, const Ecriture& b) { return apart(a) < apart(b); });
+    const Ecriture* nearest = nullptr;
+    std::pair<std::size_t, std::size_t> least;
+    for (const Ecriture& e : right) {
+        const auto apart = std::pair(wordsApart(typed.words, e.mots.words), joinsApart(typed.joins, e.mots.joins));
+        if (!nearest || apart < least) {
+            nearest = &e;
+            least = apart;
+        }
+    }
+    const Ecriture& followed = *nearest;
     Jugement j;
     j.reponse = followed.texte;
     j.orthographe = followed.orthographe;
