@@ -115,7 +115,9 @@ std::string consigneParlee(const Question& q, Orthographe orthographe, Region re
 
 std::string consigneAnnoncee(const Question& q, Orthographe orthographe, Region region)
 {
-    return q.exercice == Exercice::Chiffre ? consigneParlee(q, orthographe, region) : consigne(q, orthographe, region);
+    // The number digit by digit, where its words would give the answer.
+    const bool chiffres = q.exercice == Exercice::Chiffre || q.exercice == Exercice::Lettres;
+    return chiffres ? consigneParlee(q, orthographe, region) : consigne(q, orthographe, region);
 }
 
 std::string nombreDicte(const Question& q, Orthographe orthographe, Region region)

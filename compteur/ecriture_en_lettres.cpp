@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupil's words judged: both texts cut into words and the joins between
-// them, compared word by word with the number's, whose words are the same in
-// either spelling; only the joins differ.
+// The pupil's words judged: the text cut into words and the joins between
+// them, compared with each right way to write the number (its words are the
+// same in every spelling, only the joins differ; a decimal number's two
+// readings have other words), then with the one the pupil followed word by
+// word.
 #include "compteur/ecriture_en_lettres.h"
 
 #include "compteur/groupes.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace compteur {
@@ -21,28 +24,50 @@ struct Mots {
     std::string joins;
 };
 
+// A letter and a combining accent, as some keyboards and pasted texts give
+// "é", and the one character a French keyboard types. A small table rather
+// than Unicode's whole normalisation (NFC), whose data this plain C++ layer
+// would have to carry: the letters of French words are all a pupil types.
+struct Compose {
+    char letter; // small; a capital is folded with it
+    std::string_view accent;
+    std::string_view composed;
+};
+constexpr std::array<Compose, 14> kCompose = {{
+    {'a', "\u0300", "à"}, {'a', "\u0302", "â"}, {'c', "\u0327", "ç"}, {'e', "\u0300", "è"},
+    {'e', "\u0301", "é"}, {'e', "\u0302", "ê"}, {'e', "\u0308", "ë"}, {'i', "\u0302", "î"},
+    {'i', "\u0308", "ï"}, {'o', "\u0302", "ô"}, {'u', "\u0300", "ù"}, {'u', "\u0302", "û"},
+    {'u', "\u0308", "ü"}, {'y', "\u0308", "ÿ"},
+}};
+
 // What typing varies that the answer does not: capitals (accented ones
-// too), the kinds of space and of hyphen.
+// too), accents typed apart, the kinds of space and of hyphen (the en dash
+// and the minus sign look like one).
 std::string folded(std::string_view text)
 {
     struct Same {
         std::string_view typed;
         char as;
     };
-    static constexpr std::array<Same, 4> kSame = {{
-        {"\u00a0", ' '}, {"\u202f", ' '}, {"\u2010", '-'}, {"\u2011", '-'},
+    static constexpr std::array<Same, 6> kSame = {{
+        {"\u00a0", ' '}, {"\u202f", ' '}, {"\u2010", '-'}, {"\u2011", '-'}, {"\u2013", '-'}, {"\u2212", '-'},
     }};
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto same = std::find_if(kSame.begin(), kSame.end(),
                                        [&](const Same& s) { return text.substr(i).starts_with(s.typed); });
-        const auto c = static_cast<unsigned char>(text[i]);
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        const auto compose = std::find_if(kCompose.begin(), kCompose.end(), [&](const Compose& k) {
+            return k.letter == static_cast<char>(c) && text.substr(i + 1).starts_with(k.accent);
+        });
         if (same != kSame.end()) {
             out += same->as;
             i += same->typed.size();
-        } else if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-            ++i;
+        } else if (compose != kCompose.end()) {
+            out += compose->composed;
+            i += 1 + compose->accent.size();
         } else if (c == '\t' || c == '\n' || c == '\r') {
             out += ' ';
             ++i;
@@ -54,7 +79,7 @@ std::string folded(std::string_view text)
             out += static_cast<char>(capital ? next + 0x20 : next);
             i += 2;
         } else {
-            out += text[i];
+            out += static_cast<char>(c);
             ++i;
         }
     }
@@ -145,12 +170,16 @@ Regle wordRule(const std::string& typed, const std::vector<std::string>& words, 
     return Regle::Aucune;
 }
 
+bool million(const std::string& word)
+{
+    return word == "million" || word == "millions";
+}
+
 // The rule a pupil broke with the join before words[k].
 Regle joinRule(const std::vector<std::string>& words, std::size_t k)
 {
     if (etDesDizaines(words, k) || etDesDizaines(words, k - 1))
         return Regle::EtDesDizaines;
-    const auto million = [](const std::string& w) { return w == "million" || w == "millions"; };
     if (million(words[k]) || million(words[k - 1]))
         return Regle::Million;
     return Regle::TraitsDUnion;
@@ -165,30 +194,113 @@ std::size_t firstWrongJoin(const std::string& typed, const std::string& right, s
     return limit;
 }
 
+// A right way to write the number.
+struct Ecriture {
+    std::string texte;
+    Orthographe orthographe;
+    Mots mots;
+};
+
+// Every right way, the class's spelling and reading first. The 1990
+// rectifications name only the numerals: RENOUVO and the CCDMD join
+// "million" with hyphens too, Le Bon Usage does not, and a pupil may follow
+// either.
+std::vector<Ecriture> ecritures(const AEcrire& nombre, Orthographe orthographe)
+{
+    const bool rectifiee = orthographe == Orthographe::Rectifiee;
+    const Orthographe autre = rectifiee ? Orthographe::Traditionnelle : Orthographe::Rectifiee;
+    std::vector<Ecriture> out;
+    const auto add = [&out](const std::string& texte, Orthographe o) {
+        if (!texte.empty())
+            out.push_back({texte, o, cut(texte)});
+    };
+    add(rectifiee ? nombre.rectifiee : nombre.traditionnelle, orthographe);
+    add(rectifiee ? nombre.traditionnelle : nombre.rectifiee, autre);
+    Mots hyphens = cut(nombre.rectifiee);
+    for (std::size_t j = 0; j < hyphens.joins.size(); ++j)
+        if (million(hyphens.words[j]) || million(hyphens.words[j + 1]))
+            hyphens.joins[j] = '-';
+    std::string texte = hyphens.words[0];
+    for (std::size_t j = 0; j < hyphens.joins.size(); ++j)
+        texte += hyphens.joins[j] + hyphens.words[j + 1];
+    if (texte != nombre.rectifiee)
+        add(texte, Orthographe::Rectifiee);
+    add(rectifiee ? nombre.autreRectifiee : nombre.autreTraditionnelle, orthographe);
+    add(rectifiee ? nombre.autreTraditionnelle : nombre.autreRectifiee, autre);
+    return out;
+}
+
+// How many words to change, add or take away to make `right` of `typed`.
+std::size_t wordsApart(const std::vector<std::string>& typed, const std::vector<std::string>& right)
+{
+    std::vector<std::size_t> row(right.size() + 1);
+    for (std::size_t k = 0; k < row.size(); ++k)
+        row[k] = k;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i + 1;
+        for (std::size_t k = 0; k < right.size(); ++k)
+            diagonal =
+                std::exchange(row[k + 1], std::min({row[k + 1] + 1, row[k] + 1, diagonal + (typed[i] != right[k])}));
+    }
+    return row.back();
+}
+
+// The joins that differ, place by place: a pupil's spelling shows in the
+// joins even around a wrong word.
+std::size_t joinsApart(const std::string& typed, const std::string& right)
+{
+    std::size_t apart = 0;
+    for (std::size_t j = 0; j < std::min(typed.size(), right.size()); ++j)
+        apart += typed[j] != right[j];
+    return apart;
+}
+
 } // namespace
 
 AEcrire aEcrire(std::int64_t n, Region region)
 {
     return {groupeParTrois(n), nombreEnLettres(n, Orthographe::Traditionnelle, region),
-            nombreEnLettres(n, Orthographe::Rectifiee, region)};
+            nombreEnLettres(n, Orthographe::Rectifiee, region), {}, {}};
 }
 
 AEcrire aEcrire(const NombreDecimal& n, LectureDecimale lecture, Region region)
 {
+    const LectureDecimale autre =
+        lecture == LectureDecimale::Unites ? LectureDecimale::Virgule : LectureDecimale::Unites;
     return {ecritureDecimale(n), decimalEnLettres(n, lecture, Orthographe::Traditionnelle, region),
-            decimalEnLettres(n, lecture, Orthographe::Rectifiee, region)};
+            decimalEnLettres(n, lecture, Orthographe::Rectifiee, region),
+            decimalEnLettres(n, autre, Orthographe::Traditionnelle, region),
+            decimalEnLettres(n, autre, Orthographe::Rectifiee, region)};
+}
+
+bool sansReponse(std::string_view ecrit)
+{
+    const Mots typed = cut(folded(ecrit));
+    return typed.words.size() == 1 && typed.words[0].empty();
 }
 
 Jugement juge(std::string_view ecrit, const AEcrire& nombre, Orthographe orthographe)
 {
-    const bool rectifiee = orthographe == Orthographe::Rectifiee;
-    Jugement j;
-    j.reponse = rectifiee ? nombre.rectifiee : nombre.traditionnelle;
     const Mots typed = cut(folded(ecrit));
-    const Mots chosen = cut(j.reponse);
-    const Mots other = cut(rectifiee ? nombre.traditionnelle : nombre.rectifiee);
-    const std::vector<std::string>& words = chosen.words;
-    if (typed.words == words && (typed.joins == chosen.joins || typed.joins == other.joins)) {
+    const std::vector<Ecriture> right = ecritures(nombre, orthographe);
+    // The way the pupil followed: the nearest words, then the nearest joins;
+    // the first of the list when nothing tells.
+    const Ecriture* nearest = nullptr;
+    std::pair<std::size_t, std::size_t> least;
+    for (const Ecriture& e : right) {
+        const auto apart = std::pair(wordsApart(typed.words, e.mots.words), joinsApart(typed.joins, e.mots.joins));
+        if (!nearest || apart < least) {
+            nearest = &e;
+            least = apart;
+        }
+    }
+    const Ecriture& followed = *nearest;
+    Jugement j;
+    j.reponse = followed.texte;
+    j.orthographe = followed.orthographe;
+    const std::vector<std::string>& words = followed.mots.words;
+    if (typed.words == words && typed.joins == followed.mots.joins) {
         j.juste = true;
         return j;
     }
@@ -197,15 +309,12 @@ Jugement juge(std::string_view ecrit, const AEcrire& nombre, Orthographe orthogr
         std::mismatch(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(common), typed.words.begin())
             .first
         - words.begin());
-    // Joins are judged in the spelling the pupil keeps to longer, and a word
-    // wrong before any join is what the pupil is told about.
-    const std::size_t inChosen = firstWrongJoin(typed.joins, chosen.joins, wrongWord);
-    const std::size_t inOther = firstWrongJoin(typed.joins, other.joins, wrongWord);
-    const bool join = std::max(inChosen, inOther) < wrongWord;
+    // The first slip is marked: a join, or a word wrong before any join.
+    const std::size_t wrongJoin = firstWrongJoin(typed.joins, followed.mots.joins, wrongWord);
+    const bool join = wrongJoin < wrongWord;
     if (join) {
-        // Marked where it departs from the spelling shown.
-        j.motFaux = inChosen;
-        j.regle = joinRule(words, inChosen);
+        j.motFaux = wrongJoin;
+        j.regle = joinRule(words, wrongJoin);
     } else {
         // Past the last word: the last one is marked.
         j.motFaux = std::min(wrongWord, words.size() - 1);

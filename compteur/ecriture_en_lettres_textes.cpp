@@ -44,8 +44,10 @@ constexpr std::array<Texte, 6> kRegles = {{
      nullptr},
     {Regle::Million,
      "« Million » est un nom\u00a0: il prend un s à partir de deux (un million, deux millions) et reste "
-     "séparé des autres mots par des espaces, même en orthographe rectifiée (1990).",
-     nullptr},
+     "séparé des autres mots par des espaces\u00a0: deux millions trois cents.",
+     "« Million » est un nom\u00a0: il prend un s à partir de deux (un million, deux millions). En "
+     "orthographe rectifiée (1990), les uns le séparent des autres mots par des espaces, les autres par des "
+     "traits d'union, des deux côtés\u00a0: deux millions trois-cents ou deux-millions-trois-cents."},
     {Regle::Accents, "N'oublie pas les accents\u00a0: zéro, unités, dixièmes, centièmes, millièmes.", nullptr},
 }};
 
@@ -100,10 +102,10 @@ std::string consigneEnLettres(const AEcrire& nombre)
 
 std::string consigneEnLettresParlee(const AEcrire& nombre)
 {
-    return question(nombre.traditionnelle);
+    return question(chiffreParChiffre(nombre.chiffres));
 }
 
-Verdict verdictEnLettres(const Jugement& jugement, Orthographe orthographe)
+Verdict verdictEnLettres(const Jugement& jugement)
 {
     if (jugement.juste)
         return {bravo()};
@@ -111,13 +113,13 @@ Verdict verdictEnLettres(const Jugement& jugement, Orthographe orthographe)
     const std::size_t debut = v.texte.size() - jugement.reponse.size() - 1;
     v.debut = debut + jugement.debut;
     v.fin = debut + jugement.fin;
-    const std::string regle = texteDeLaRegle(jugement.regle, orthographe);
+    const std::string regle = texteDeLaRegle(jugement.regle, jugement.orthographe);
     if (!regle.empty())
         v.texte += " " + regle;
     return v;
 }
 
-std::string verdictEnLettresParle(const Jugement& jugement, Orthographe orthographe)
+std::string verdictEnLettresParle(const Jugement& jugement)
 {
     if (jugement.juste)
         return bravo();
@@ -134,7 +136,7 @@ std::string verdictEnLettresParle(const Jugement& jugement, Orthographe orthogra
         const std::string mot = reponse.substr(jugement.debut, jugement.fin - jugement.debut);
         dit += " « " + mot + " » s'écrit " + epele(mot) + ".";
     }
-    const std::string regle = texteDeLaRegle(jugement.regle, orthographe);
+    const std::string regle = texteDeLaRegle(jugement.regle, jugement.orthographe);
     return regle.empty() ? dit : dit + " " + regle;
 }
 

@@ -157,6 +157,12 @@ Entrainement::Evenement Entrainement::repondre(std::string_view texte, Orthograp
 {
     if (etape_ != Etape::Reponse || question().exercice != Exercice::Lettres)
         return Evenement::Rien;
+    // Enter before any word asks for them, and counts nothing.
+    if (sansReponse(texte)) {
+        compteur_.setMessageLine(kEcrisLeNombre);
+        return Evenement::Rien;
+    }
+    compteur_.setMessageLine("");
     saisie_ = texte;
     jugement_ = juge(texte, aEcrire(question(), region), orthographe);
     return conclure(jugement_.juste);

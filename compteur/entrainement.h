@@ -52,7 +52,8 @@ public:
     // it runs the counter's own where the press is the counter's.
     Evenement appuyer(Button bouton);
     // "Écrire en lettres": the words typed, `texte` in UTF-8, judged in
-    // either spelling, the correction in `orthographe`.
+    // either spelling, `orthographe` the class's; none typed, the message
+    // line asks for them and nothing is judged.
     Evenement repondre(std::string_view texte, Orthographe orthographe, Region region);
     // Backspace: takes back the answer's last digit, in its field or in
     // the cells; the counter's own once the series is stopped. Not the

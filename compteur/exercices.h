@@ -100,7 +100,8 @@ std::string consigne(const Question& question, Orthographe orthographe, Region r
 std::string consigneParlee(const Question& question, Orthographe orthographe, Region region,
                            MotsDecimaux mots = decimalEnLettres);
 // The question for a screen reader: as the pupil reads it, but for the
-// "chiffre des, nombre de" number, said digit by digit as the voice does.
+// "chiffre des, nombre de" number and the number to write in words, said
+// digit by digit as the voice does.
 // A dictated number is the voice's to say: not in it.
 std::string consigneAnnoncee(const Question& question, Orthographe orthographe, Region region);
 

@@ -54,15 +54,19 @@ void ConsigneBand::showQuestion(const QString& header, const QString& question, 
     lines_ = {{header, kQuiet, 0.8, false}, {question, design::kNeutral, 1.0, true}};
     if (!answer.isEmpty())
         lines_.push_back({answer, design::kAqua, 1.0, true});
-    if (!verdict.text.isEmpty()) {
-        // As small as the quiet lines: with its rule, a correction takes
-        // three lines of the band.
-        lines_.push_back({verdict.text, verdict.right ? design::kBravoGreen : design::kNeutral, 0.8, verdict.right,
-                          verdict.from, verdict.to});
-    }
+    if (!verdict.text.isEmpty())
+        lines_.push_back(verdictLine(verdict));
     lines_.push_back({next, kQuiet, 0.8, false});
     field_->setVisible(typing && !answer.isEmpty());
     showLines();
+}
+
+// As small as the quiet lines: with its rule, a correction takes three
+// lines of the band.
+ConsigneBand::Line ConsigneBand::verdictLine(const WordsVerdict& verdict)
+{
+    return {verdict.text, verdict.right ? design::kBravoGreen : design::kNeutral, 0.8, verdict.right, verdict.from,
+            verdict.to};
 }
 
 void ConsigneBand::showRepeat(bool shown)
@@ -70,12 +74,15 @@ void ConsigneBand::showRepeat(bool shown)
     repeat_->setVisible(shown);
 }
 
-void ConsigneBand::showScore(const QString& score, const QString& next)
+void ConsigneBand::showScore(const QString& score, const QString& next, const WordsVerdict& verdict)
 {
     score_ = true;
     field_->hide();
     repeat_->hide();
-    lines_ = {{score, design::kNeutral, double(kScorePixels) / kPixels, true}};
+    lines_.clear();
+    if (!verdict.text.isEmpty())
+        lines_.push_back(verdictLine(verdict));
+    lines_.push_back({score, design::kNeutral, double(kScorePixels) / kPixels, true});
     if (!next.isEmpty())
         lines_.push_back({next, kQuiet, 0.8, false});
     showLines();

@@ -43,8 +43,9 @@ public:
     // number said again.
     QPushButton* repeat() const { return repeat_; }
     void showRepeat(bool shown);
-    // The score, large, and what comes next.
-    void showScore(const QString& score, const QString& next);
+    // The score, large, and what comes next; above it, the last words'
+    // verdict, if any.
+    void showScore(const QString& score, const QString& next, const WordsVerdict& verdict = {});
     // Said under either, in the band's own white, until it is emptied:
     // answers not yet written.
     void setNotice(const QString& notice) { notice_ = notice; }
@@ -60,6 +61,7 @@ private:
         int markFrom = 0;
         int markTo = 0;
     };
+    static Line verdictLine(const WordsVerdict& verdict);
     // Names the band with its lines and fits them.
     void showLines();
     // The lines at the largest size, down to the least, at which they fit.

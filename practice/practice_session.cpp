@@ -32,12 +32,14 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// The verdict on the words judged, to show under them; none before.
-WordsVerdict wordsVerdict(const Entrainement& serie, compteur::Orthographe orthographe)
+// The verdict on the words judged, to show under them, and the last with
+// the score; none before.
+WordsVerdict wordsVerdict(const Entrainement& serie)
 {
-    if (serie.etape() != Entrainement::Etape::Verdict || serie.question().exercice != Exercice::Lettres)
+    const bool judged = serie.etape() == Entrainement::Etape::Verdict || serie.etape() == Entrainement::Etape::Score;
+    if (!judged || serie.question().exercice != Exercice::Lettres)
         return {};
-    const compteur::Verdict v = compteur::verdictEnLettres(serie.jugement(), orthographe);
+    const compteur::Verdict v = compteur::verdictEnLettres(serie.jugement());
     // Its bytes counted as the band's characters.
     const auto characters = [&v](std::size_t bytes) { return int(text(v.texte.substr(0, bytes)).size()); };
     return {text(v.texte), characters(v.debut), characters(v.fin), serie.derniereJuste()};
@@ -206,9 +208,9 @@ void PracticeSession::judged(QStringList& heard)
     const Settings& s = settings_;
     const bool words = q.exercice == Exercice::Lettres;
     const compteur::Jugement& jugement = serie_->jugement();
-    QString told = text(words ? compteur::verdictEnLettres(jugement, s.orthographe()).texte : compteur::verdict(right, q));
-    std::string spoken = words ? compteur::verdictEnLettresParle(jugement, s.orthographe())
-                               : compteur::verdictParle(right, q);
+    std::string spoken = words ? compteur::verdictEnLettresParle(jugement) : compteur::verdictParle(right, q);
+    // A screen reader shows no marked word: the words' correction is told as said.
+    QString told = text(words ? spoken : compteur::verdict(right, q));
     if (recorder_) {
         recorder_->answered(text(compteur::questionGardee(q, s.orthographe(), s.region())),
                             text(words ? serie_->saisie() : compteur::reponseEcrite(q, serie_->derniereReponse())),
@@ -302,7 +304,7 @@ void PracticeSession::showBand()
         return;
     band_->setNotice(recorder_ ? recorder_->waiting() : QString());
     if (!serie_->enCours()) {
-        band_->showScore(text(serie_->bilan()), text(serie_->suite()));
+        band_->showScore(text(serie_->bilan()), text(serie_->suite()), wordsVerdict(*serie_));
         return;
     }
     const Settings& s = settings_;
@@ -316,7 +318,7 @@ void PracticeSession::showBand()
     band_->showRepeat(dictating());
     band_->showQuestion(header,
                         text(compteur::consigne(serie_->question(), s.orthographe(), s.region())),
-                        text(serie_->reponseAffichee()), text(serie_->suite()), typing(), wordsVerdict(*serie_, s.orthographe()));
+                        text(serie_->reponseAffichee()), text(serie_->suite()), typing(), wordsVerdict(*serie_));
 }
 
 bool PracticeSession::typing() const

@@ -3,6 +3,7 @@
 
 #include "band_fit.h"
 #include "band_markup.h"
+#include "grouped_by_three.h"
 #include "panel_design.h"
 
 // Lines break where layOut() puts them, between two classes only.
@@ -16,13 +17,13 @@ void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, com
         for (std::size_t c = 0; c < parts.size(); ++c)
             parts_[c] = QString::fromStdString(parts[c]);
     }
-    show(parts_[0] + parts_[1] + parts_[2]);
+    show(spoken(parts_[0] + parts_[1] + parts_[2]));
 }
 
 void WordsBand::setWords(const QString& words)
 {
     parts_ = {QString(), QString(), words};
-    show(words);
+    show(spoken(words));
 }
 
 // On one line when they fit, else each class on a line of its own, the font

@@ -271,7 +271,7 @@ void DecimalTest::readingsAndDecomposition()
     type("ld");
     type("e" + number + "v");
     QCOMPARE(announced(), number);
-    QCOMPARE(label("nombreEnLettres")->accessibleName(), words);
+    QCOMPARE(label("nombreEnLettres")->accessibleName(), told(words));
     QCOMPARE(told(label("decomposition")->accessibleName()), decomposition);
     type("h");
     QVERIFY(!said.empty());

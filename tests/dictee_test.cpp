@@ -231,9 +231,11 @@ void DicteeTest::screenReaderToldTheNumber()
     screenReaderOn = true;
     const std::size_t before = said.size();
     const auto questions = start(6);
-    QVERIFY2(told(announced()).endsWith(told(QString::fromUtf8("Écoute, puis écris le nombre en chiffres. "))
-                                        + words(questions[0])),
+    QVERIFY2(told(announced()).endsWith(told(QString::fromUtf8("Écoute, puis écris le nombre en chiffres. ")
+                                             + words(questions[0]))),
              qPrintable(announced()));
+    // Its words with no hyphen, which the screen reader would say.
+    QVERIFY2(words(questions[0]).contains('-') && !announced().contains('-'), qPrintable(announced()));
     QCOMPARE(said.size(), before);
     QTest::mouseClick(reecouter(), Qt::LeftButton);
     QCOMPARE(said.size(), before + 1);
@@ -242,7 +244,7 @@ void DicteeTest::screenReaderToldTheNumber()
     // No voice: the screen reader is told again.
     voiceMissing = true;
     QTest::mouseClick(reecouter(), Qt::LeftButton);
-    QCOMPARE(told(announced()), words(questions[0]));
+    QCOMPARE(told(announced()), told(words(questions[0])));
     type(keys(questions[0]) + "\n");
     QCOMPARE(message(), french("Bravo !"));
 }

@@ -81,21 +81,57 @@ TEST(EcritureEnLettres, HardNumbersRightInEitherSpellingAndOnlyInTheirRegion)
             }
 }
 
-// Typing that does not change the words, and typing that does.
+// Typing that does not change the words, and typing that does. What looks
+// the same is the same: an accent typed apart from its letter, the en dash,
+// the minus sign and the non-breaking hyphen.
 TEST(EcritureEnLettres, CaseAndSpacesDoNotCountAccentsAndHyphensDo)
 {
     const AEcrire vingtEtUn = aEcrire(21, Region::France);
     for (const char* right : {"Vingt et un", "VINGT ET UN", "  vingt   et\tun  ", "vingt et un.", "vingt et un .",
-                              "vingt\u00a0et\u202fun", "vingt - et - un", "vingt\u2011et\u2010un"})
+                              "vingt\u00a0et\u202fun", "vingt - et - un", "vingt\u2011et\u2010un",
+                              "vingt\u2013et\u2013un", "vingt\u2212et\u2212un", "vingt \u2013 et \u2013 un"})
         EXPECT_TRUE(juge(right, vingtEtUn, T).juste) << right;
     for (const char* wrong : {"vingt et-un", "vingt--et--un", "-vingt et un", "vingt et un-", "vingt et un..",
-                              "vingt, et un", "vingtetun", "vingt – et – un"})
+                              "vingt, et un", "vingtetun", "vingt\u2014et\u2014un", "vingt\u2013\u2013et un"})
         EXPECT_FALSE(juge(wrong, vingtEtUn, T).juste) << wrong;
     const AEcrire zero = aEcrire(0, Region::France);
-    for (const char* right : {"zéro", "Zéro", "ZÉRO"})
+    for (const char* right : {"zéro", "Zéro", "ZÉRO", "ze\u0301ro", "ZE\u0301RO", "Ze\u0301ro"})
         EXPECT_TRUE(juge(right, zero, R).juste) << right;
-    EXPECT_FALSE(juge("zero", zero, R).juste);
-    EXPECT_FALSE(juge("zèro", zero, R).juste);
+    for (const char* wrong : {"zero", "zèro", "ze\u0300ro", "zero\u0301", "z\u0301ero"})
+        EXPECT_FALSE(juge(wrong, zero, R).juste) << wrong;
+    const AEcrire dixiemes = aEcrire({3400, 1}, LectureDecimale::Unites, Region::France);
+    EXPECT_TRUE(juge("trois unite\u0301s et quatre dixie\u0300mes", dixiemes, T).juste);
+    // Nothing typed is no answer; a word is one.
+    for (const char* none : {"", "   ", ".", " . ", "\t"})
+        EXPECT_TRUE(sansReponse(none)) << '"' << none << '"';
+    for (const char* some : {"-", "un", ",", "..", "z"})
+        EXPECT_FALSE(sansReponse(some)) << '"' << some << '"';
+}
+
+// The 1990 spelling with hyphens around "million", as RENOUVO and the CCDMD
+// read the rectifications, is right too; half of it, or in the traditional
+// spelling, is not.
+TEST(EcritureEnLettres, MillionHyphenatedIn1990SpellingRight)
+{
+    struct Case {
+        std::int64_t n;
+        Region region;
+        const char* right;
+        const char* wrong;
+    };
+    for (const Case& c : {
+             Case{21'000'300, Region::France, "vingt-et-un-millions-trois-cents", "vingt-et-un-millions trois-cents"},
+             Case{21'000'300, Region::France, "Vingt-et-un-millions-trois-cents.", "vingt et un-millions-trois cents"},
+             Case{1'000'000, Region::France, "un-million", "un - million -"},
+             Case{2'080'000, Region::France, "deux-millions-quatre-vingt-mille", "deux-millions-quatre-vingt mille"},
+             Case{2'080'000, Region::Suisse, "deux-millions-huitante-mille", "deux millions-huitante-mille"},
+             Case{200'000'071, Region::Belgique, "deux-cents-millions-septante-et-un", "deux-cents-millions septante et un"},
+         })
+        for (const Orthographe chosen : kOrthographes) {
+            const AEcrire nombre = aEcrire(c.n, c.region);
+            EXPECT_TRUE(juge(c.right, nombre, chosen).juste) << c.right;
+            EXPECT_FALSE(juge(c.wrong, nombre, chosen).juste) << c.wrong;
+        }
 }
 
 struct Wrong {
@@ -166,7 +202,50 @@ INSTANTIATE_TEST_SUITE_P(
         Wrong{"septante", 70, T, 0, "soixante", Regle::Aucune},
         Wrong{"", 7, T, 0, "sept", Regle::Aucune}));
 
-TEST(EcritureEnLettres, DecimalNumbersInTheClassReading)
+// The correction in the spelling and the reading the pupil wrote, their slip
+// marked there, whatever the class chose.
+TEST(EcritureEnLettres, CorrectionFollowsTheSpellingWritten)
+{
+    constexpr LectureDecimale U = LectureDecimale::Unites;
+    constexpr LectureDecimale V = LectureDecimale::Virgule;
+    struct Case {
+        const char* typed;
+        AEcrire nombre;
+        Orthographe chosen;
+        const char* reponse;
+        const char* marked;
+        Regle regle;
+        Orthographe rule; // the spelling of the rule's examples
+    };
+    const Region F = Region::France;
+    for (const Case& c : {
+             Case{"deux-cent-trente-et un", aEcrire(231, F), T, "deux-cent-trente-et-un", "-un", Regle::EtDesDizaines, R},
+             Case{"deux cent trente et-un", aEcrire(231, F), R, "deux cent trente et un", " un", Regle::EtDesDizaines, T},
+             Case{"deux-cents-vingt-deux-mille", aEcrire(222000, F), T, "deux-cent-vingt-deux-mille", "cent",
+                  Regle::PlurielVingtCent, R},
+             Case{"deux-cent", aEcrire(200, F), T, "deux-cents", "cents", Regle::PlurielVingtCent, R},
+             Case{"deux cent", aEcrire(200, F), R, "deux cents", "cents", Regle::PlurielVingtCent, T},
+             Case{"vingt-et-un-millions-trois cents", aEcrire(21'000'300, F), T, "vingt-et-un-millions-trois-cents",
+                  "-cents", Regle::TraitsDUnion, R},
+             Case{"vingt-et-un-million-trois-cents", aEcrire(21'000'300, F), R, "vingt-et-un-millions-trois-cents",
+                  "millions", Regle::Million, R},
+             Case{"trois virgul quatre", aEcrire({3400, 1}, U, F), T, "trois virgule quatre", "virgule", Regle::Aucune, T},
+             Case{"trois unites et quatre dixièmes", aEcrire({3400, 1}, V, F), R, "trois unités et quatre dixièmes",
+                  "unités", Regle::Accents, R},
+             Case{"vingt-et-une unités et un dixièmes", aEcrire({21100, 1}, V, F), T,
+                  "vingt-et-une unités et un dixième", "dixième", Regle::Aucune, R},
+         }) {
+        const Jugement j = juge(c.typed, c.nombre, c.chosen);
+        EXPECT_FALSE(j.juste) << c.typed;
+        EXPECT_EQ(j.reponse, c.reponse) << c.typed;
+        ASSERT_LE(j.fin, j.reponse.size()) << c.typed;
+        EXPECT_EQ(j.reponse.substr(j.debut, j.fin - j.debut), c.marked) << c.typed;
+        EXPECT_EQ(j.regle, c.regle) << c.typed;
+        EXPECT_EQ(j.orthographe, c.rule) << c.typed;
+    }
+}
+
+TEST(EcritureEnLettres, DecimalNumbersInEitherReading)
 {
     struct Case {
         NombreDecimal n;
@@ -185,13 +264,14 @@ TEST(EcritureEnLettres, DecimalNumbersInTheClassReading)
              Case{{200200, 1}, U, "deux cents unités et deux dixièmes", "deux-cents unités et deux dixièmes"},
              Case{{50, 2}, V, "zéro virgule zéro cinq", "zéro virgule zéro cinq"},
          }) {
-        const AEcrire nombre = aEcrire(c.n, c.lecture, Region::France);
-        const AEcrire autreLecture = aEcrire(c.n, c.lecture == U ? V : U, Region::France);
-        for (const Orthographe chosen : kOrthographes) {
-            EXPECT_TRUE(juge(c.traditionnelle, nombre, chosen).juste) << c.traditionnelle;
-            EXPECT_TRUE(juge(c.rectifiee, nombre, chosen).juste) << c.rectifiee;
-            EXPECT_FALSE(juge(c.traditionnelle, autreLecture, chosen).juste) << c.traditionnelle;
-        }
+        // The pupil sees only the digits: either reading is right, whichever
+        // the class chose.
+        for (const LectureDecimale classe : {U, V})
+            for (const Orthographe chosen : kOrthographes) {
+                const AEcrire nombre = aEcrire(c.n, classe, Region::France);
+                EXPECT_TRUE(juge(c.traditionnelle, nombre, chosen).juste) << c.traditionnelle;
+                EXPECT_TRUE(juge(c.rectifiee, nombre, chosen).juste) << c.rectifiee;
+            }
     }
     const AEcrire deuxCents = aEcrire({200200, 1}, LectureDecimale::Unites, Region::France);
     const Jugement pluriel = juge("deux cent unités et deux dixièmes", deuxCents, T);
@@ -226,20 +306,51 @@ std::string join(const std::vector<std::string>& words, const std::string& joins
     return text;
 }
 
-// One word changed is refused at that word; one join changed is refused at a
-// join, that one when it is in the spelling shown, unless the change made the
-// other spelling.
+// Every right way to write `nombre`, the class's spelling first: both
+// spellings, the 1990 one with hyphens around "million", and a decimal
+// number's other reading.
+std::vector<std::string> rightWays(const AEcrire& nombre, Orthographe chosen)
+{
+    std::vector<std::string> ways = {chosen == T ? nombre.traditionnelle : nombre.rectifiee,
+                                     chosen == T ? nombre.rectifiee : nombre.traditionnelle};
+    std::vector<std::string> words;
+    std::string joins;
+    cut(nombre.rectifiee, words, joins);
+    for (std::size_t j = 0; j < joins.size(); ++j)
+        if (words[j].starts_with("million") || words[j + 1].starts_with("million"))
+            joins[j] = '-';
+    ways.push_back(join(words, joins));
+    if (!nombre.autreTraditionnelle.empty()) {
+        ways.push_back(nombre.autreTraditionnelle);
+        ways.push_back(nombre.autreRectifiee);
+    }
+    return ways;
+}
+
+// How many joins differ.
+std::size_t apart(const std::string& a, const std::string& b)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
+}
+
+// Each right way, one word changed, is refused at that word; one join
+// changed, refused at a join unless the change made another right way, and
+// at that join, in that way, when no other way is as near.
 void checkChanges(const AEcrire& nombre, std::mt19937_64& random)
 {
     static const std::vector<std::string> kOthers = {"un",  "deux",   "cent",  "cents",   "mille",
                                                      "et",  "vingts", "zéro",  "million", "soixante"};
     for (const Orthographe chosen : kOrthographes) {
-        ASSERT_TRUE(juge(nombre.traditionnelle, nombre, chosen).juste) << nombre.traditionnelle;
-        ASSERT_TRUE(juge(nombre.rectifiee, nombre, chosen).juste) << nombre.rectifiee;
-        for (const Orthographe typed : kOrthographes) {
+        const std::vector<std::string> ways = rightWays(nombre, chosen);
+        for (const std::string& way : ways)
+            ASSERT_TRUE(juge(way, nombre, chosen).juste) << way;
+        for (const std::string& way : ways) {
             std::vector<std::string> words;
             std::string joins;
-            cut(typed == T ? nombre.traditionnelle : nombre.rectifiee, words, joins);
+            cut(way, words, joins);
             const std::size_t at = random() % words.size();
             std::vector<std::string> changed = words;
             do
@@ -256,15 +367,24 @@ void checkChanges(const AEcrire& nombre, std::mt19937_64& random)
             flipped[link] = flipped[link] == ' ' ? '-' : ' ';
             const std::string text = join(words, flipped);
             const Jugement k = juge(text, nombre, chosen);
-            std::vector<std::string> otherWords;
-            std::string otherJoins;
-            cut(typed == T ? nombre.rectifiee : nombre.traditionnelle, otherWords, otherJoins);
-            EXPECT_EQ(k.juste, flipped == otherJoins) << text;
+            bool right = false;
+            bool alone = true;
+            for (const std::string& other : ways) {
+                std::vector<std::string> otherWords;
+                std::string otherJoins;
+                cut(other, otherWords, otherJoins);
+                if (otherWords != words)
+                    continue;
+                right = right || otherJoins == flipped;
+                alone = alone && (otherJoins == joins || apart(otherJoins, flipped) > 1);
+            }
+            EXPECT_EQ(k.juste, right) << text;
             if (k.juste)
                 continue;
             EXPECT_TRUE(k.reponse[k.debut] == ' ' || k.reponse[k.debut] == '-') << text;
             EXPECT_GE(k.motFaux, 1u) << text;
-            if (typed == chosen) {
+            if (way == ways.front() || alone) {
+                EXPECT_EQ(k.reponse, way) << text;
                 EXPECT_EQ(k.motFaux, link + 1) << text;
             }
         }
@@ -296,33 +416,39 @@ TEST(EcritureEnLettres, QuestionAndVerdictTexts)
     const std::string nbsp = kInsecable;
     const AEcrire nombre = aEcrire(2080000, Region::France);
     EXPECT_EQ(consigneEnLettres(nombre), "Écris en lettres" + nbsp + ": 2" + nbsp + "080" + nbsp + "000");
-    EXPECT_EQ(consigneEnLettresParlee(nombre), "Écris en lettres" + nbsp + ": deux millions quatre-vingt mille");
+    // Said digit by digit: the number's words would be the answer.
+    EXPECT_EQ(consigneEnLettresParlee(nombre), "Écris en lettres" + nbsp + ": deux, zéro, huit, zéro, zéro, zéro, zéro");
+    EXPECT_EQ(consigneEnLettresParlee(aEcrire({1063, 3}, LectureDecimale::Unites, Region::France)),
+              "Écris en lettres" + nbsp + ": un, virgule, zéro, six, trois");
     EXPECT_EQ(consigneEnLettres(aEcrire({45230, 2}, LectureDecimale::Virgule, Region::Belgique)),
               "Écris en lettres" + nbsp + ": 45,23");
 
     const AEcrire deuxCents = aEcrire(200, Region::France);
-    EXPECT_EQ(verdictEnLettres(juge("Deux-cents", deuxCents, T), T).texte, "Bravo" + nbsp + "!");
-    EXPECT_EQ(verdictEnLettresParle(juge("deux cents", deuxCents, R), R), "Bravo" + nbsp + "!");
-    const Jugement pluriel = juge("deux cent", deuxCents, R);
-    const Verdict shown = verdictEnLettres(pluriel, R);
+    EXPECT_EQ(verdictEnLettres(juge("Deux-cents", deuxCents, T)).texte, "Bravo" + nbsp + "!");
+    EXPECT_EQ(verdictEnLettresParle(juge("deux cents", deuxCents, R)), "Bravo" + nbsp + "!");
+    const Jugement pluriel = juge("deux-cent", deuxCents, R);
+    const Verdict shown = verdictEnLettres(pluriel);
     const std::string regle = texteDeLaRegle(Regle::PlurielVingtCent, R);
     EXPECT_EQ(shown.texte, "Non" + nbsp + ": la réponse est deux-cents. " + regle);
     EXPECT_EQ(shown.texte.substr(shown.debut, shown.fin - shown.debut), "cents");
-    EXPECT_EQ(verdictEnLettresParle(pluriel, R),
+    EXPECT_EQ(verdictEnLettresParle(pluriel),
               "Non" + nbsp + ": la réponse est deux-cents. « cents » s'écrit c, e, n, t, s. " + regle);
-    EXPECT_EQ(verdictEnLettresParle(juge("deux-cent un", aEcrire(201, Region::France), R), R),
+    EXPECT_EQ(verdictEnLettresParle(juge("deux-cent un", aEcrire(201, Region::France), R)),
               "Non" + nbsp + ": la réponse est deux-cent-un. Entre « cent » et « un », un trait d'union. "
                   + texteDeLaRegle(Regle::TraitsDUnion, R));
-    EXPECT_EQ(verdictEnLettresParle(juge("vingt-et un", aEcrire(21, Region::France), T), T),
+    EXPECT_EQ(verdictEnLettresParle(juge("vingt-et un", aEcrire(21, Region::France), T)),
               "Non" + nbsp + ": la réponse est vingt et un. Entre « vingt » et « et », un espace. "
                   + texteDeLaRegle(Regle::EtDesDizaines, T));
-    EXPECT_EQ(verdictEnLettresParle(juge("zero", aEcrire(0, Region::France), T), T),
+    EXPECT_EQ(verdictEnLettresParle(juge("zero", aEcrire(0, Region::France), T)),
               "Non" + nbsp + ": la réponse est zéro. « zéro » s'écrit z, e accent aigu, r, o. "
                   + texteDeLaRegle(Regle::Accents, T));
     // No classic rule: the words alone.
-    const Verdict septante = verdictEnLettres(juge("septante", aEcrire(70, Region::France), T), T);
+    const Verdict septante = verdictEnLettres(juge("septante", aEcrire(70, Region::France), T));
     EXPECT_EQ(septante.texte, "Non" + nbsp + ": la réponse est soixante-dix.");
     EXPECT_EQ(septante.texte.substr(septante.debut, septante.fin - septante.debut), "soixante");
+    // The rule's examples in the spelling the pupil followed, not the class's.
+    EXPECT_EQ(verdictEnLettres(juge("deux cent", deuxCents, R)).texte,
+              "Non" + nbsp + ": la réponse est deux cents. " + texteDeLaRegle(Regle::PlurielVingtCent, T));
 }
 
 // Every rule told in both spellings, as the program writes its texts; the
@@ -343,6 +469,15 @@ TEST(EcritureEnLettres, RuleTexts)
                     EXPECT_EQ(texte.find(traditional), std::string::npos) << texte;
             }
         }
+    // Million in 1990 spelling: the two readings of the rectifications
+    // given, each right, neither as the only one.
+    const std::string million = texteDeLaRegle(Regle::Million, R);
+    for (const char* way : {"deux millions trois-cents", "deux-millions-trois-cents"}) {
+        EXPECT_NE(million.find(way), std::string::npos) << million;
+        EXPECT_TRUE(juge(way, aEcrire(2'000'300, Region::France), T).juste) << way;
+    }
+    EXPECT_EQ(million.find("même"), std::string::npos) << million;
+    EXPECT_EQ(texteDeLaRegle(Regle::Million, T).find("rectifiée"), std::string::npos);
 }
 
 } // namespace

@@ -326,15 +326,24 @@ TEST(Entrainement, JudgesTheWordsTyped)
         EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
         EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Rien);
         EXPECT_EQ(compteur.valeur(), serie.question().nombre);
-        const char* faux = decimaux ? "quarante-cinq unités et vingt-trois centièmes" : "quatre-vingt";
+        // Enter before any word: asked for them, nothing judged.
+        for (const char* vide : {"", "  ", "."}) {
+            EXPECT_EQ(serie.repondre(vide, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Rien);
+            EXPECT_EQ(compteur.messageLine, kEcrisLeNombre);
+            EXPECT_EQ(serie.repondues(), 0);
+            EXPECT_EQ(serie.etape(), Entrainement::Etape::Reponse);
+        }
+        const char* faux = decimaux ? "quarante-cinq virgule vingt trois" : "quatre-vingt";
         EXPECT_EQ(serie.repondre(faux, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Verdict);
+        EXPECT_EQ(compteur.messageLine, "");
         EXPECT_FALSE(serie.derniereJuste());
         EXPECT_EQ(serie.saisie(), faux);
         EXPECT_EQ(serie.jugement().reponse, decimaux ? "quarante-cinq virgule vingt-trois" : "quatre-vingts");
         EXPECT_EQ(serie.repondre("quatre-vingts", Orthographe::Traditionnelle, Region::France),
                   Entrainement::Evenement::Rien);
         EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::Question);
-        const char* juste = decimaux ? "Quatre-vingts unités et cinq dixièmes." : "deux millions quatre-vingt-mille";
+        // The class reads with the units: "virgule" is right too.
+        const char* juste = decimaux ? "Quatre-vingts virgule cinq." : "deux millions quatre-vingt-mille";
         EXPECT_EQ(serie.repondre(juste, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Score);
         EXPECT_TRUE(serie.derniereJuste()) << juste;
         EXPECT_EQ(serie.bonnes(), 1);

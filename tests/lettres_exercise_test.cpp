@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Écrire en lettres" on the real window, the words typed back to back into
 // the focused field as a pupil types them: a whole series right in either
-// spelling, a wrong plural marked with its rule, the letters of the
-// program's keys kept as text, Escape and Enter, decimal numbers in the
-// class's reading, and the answers kept as shown and typed.
+// spelling, a wrong plural marked with its rule, the last correction seen
+// with the score, Enter on nothing typed, the letters of the program's keys
+// kept as text, Escape and Enter, decimal numbers in either reading, and the
+// answers kept as shown and typed.
 #include "compteur/ecriture_en_lettres.h"
 #include "compteur/exercices.h"
 #include "practice_session.h"
@@ -35,9 +36,11 @@ private slots:
     void init();
     void seriesRightInEitherSpelling();
     void wrongPluralMarkedWithItsRule();
+    void lastCorrectionStaysWithTheScore();
+    void nothingTypedIsNotJudged();
     void programKeysStayText();
     void escapeStops();
-    void decimalNumbersInTheClassReading();
+    void decimalNumbersInEitherReading();
     void answersKeptAsTyped();
 
 private:
@@ -45,6 +48,7 @@ private:
     Settings* settings() const { return window->findChild<Settings*>(); }
     QLineEdit* field() const { return window->findChild<QLineEdit*>("reponseEnLettres"); }
     QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
+    QString message() const { return label("messagevalid")->text(); }
     std::vector<compteur::Question> start(std::uint64_t seed)
     {
         std::vector<compteur::Question> questions =
@@ -84,7 +88,9 @@ void LettresExerciseTest::typeWords(const QString& typed)
 }
 
 // Ten questions answered right, the spellings taken in turn: the field has
-// the keys at each question, Enter validates and then goes on.
+// the keys at each question, Enter validates and then goes on. A screen
+// reader is told the number digit by digit, as the voice says it: its
+// words would be the answer.
 void LettresExerciseTest::seriesRightInEitherSpelling()
 {
     const auto questions = start(5);
@@ -93,18 +99,21 @@ void LettresExerciseTest::seriesRightInEitherSpelling()
         QCOMPARE(QApplication::focusWidget(), field());
         QVERIFY2(band().contains(told(text(compteur::consigneEnLettres(w))) + "\n"), qPrintable(band()));
         QCOMPARE(shown(), QString::number(questions[i].nombre));
-        QVERIFY2(told(announced()).endsWith(told(text(compteur::consigneEnLettres(w)))), qPrintable(announced()));
+        QVERIFY2(announced().endsWith(told(text(compteur::consigneEnLettresParlee(w)))), qPrintable(announced()));
+        QVERIFY2(announced().endsWith(told(text("Écris en lettres : " + compteur::chiffreParChiffre(w.chiffres)))),
+                 qPrintable(announced()));
         typeWords(text(i % 2 ? w.rectifiee : w.traditionnelle));
         type("\n");
         QVERIFY2(announced().startsWith("Bravo !"), qPrintable(announced()));
         if (i + 1 == questions.size())
             break;
         QVERIFY2(band().contains("Bravo !"), qPrintable(band()));
-        QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + (i % 2 ? text(w.rectifiee) : text(w.traditionnelle))),
+        QVERIFY2(band().contains(told(QString::fromUtf8("Ta réponse : ") + (i % 2 ? text(w.rectifiee) : text(w.traditionnelle)))),
                  qPrintable(band()));
         type("\n");
     }
-    QVERIFY2(band().startsWith(QString::fromUtf8("Série terminée : 10 bonnes réponses sur 10.")), qPrintable(band()));
+    QVERIFY2(band().startsWith(QString::fromUtf8("Bravo !\nSérie terminée : 10 bonnes réponses sur 10.")),
+             qPrintable(band()));
     QVERIFY(field()->isHidden());
 }
 
@@ -125,9 +134,11 @@ void LettresExerciseTest::wrongPluralMarkedWithItsRule()
     type("\n");
     const compteur::Jugement j = compteur::juge(wrong.toStdString(), w, settings()->orthographe());
     QCOMPARE(j.regle, compteur::Regle::PlurielVingtCent);
-    const QString rule = told(text(compteur::texteDeLaRegle(j.regle, settings()->orthographe())));
-    QVERIFY2(band().contains("Non : la réponse est " + chosen(w) + ". " + rule), qPrintable(band()));
-    QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + wrong + "\n"), qPrintable(band()));
+    // In the spelling typed, whichever the class chose.
+    QCOMPARE(j.reponse, w.traditionnelle);
+    const QString rule = told(text(compteur::texteDeLaRegle(j.regle, j.orthographe)));
+    QVERIFY2(band().contains(told("Non : la réponse est " + text(w.traditionnelle) + ". ") + rule), qPrintable(band()));
+    QVERIFY2(band().contains(told(QString::fromUtf8("Ta réponse : ") + wrong + "\n")), qPrintable(band()));
     const QString markedWord = text(j.reponse.substr(j.debut, j.fin - j.debut)).trimmed();
     QVERIFY2(label("consigne")->text().contains("text-decoration:underline\">" + markedWord + "</span>"),
              qPrintable(label("consigne")->text()));
@@ -140,11 +151,71 @@ void LettresExerciseTest::wrongPluralMarkedWithItsRule()
     laidOut.setHtml(label("consigne")->text());
     QVERIFY2(laidOut.size().height() <= label("consigne")->height(),
              qPrintable(QString("%1 > %2").arg(laidOut.size().height()).arg(label("consigne")->height())));
-    QVERIFY(told(announced()).contains(rule));
     QVERIFY(!said.empty());
     const QString spoken = told(said.back().text);
     QVERIFY2(spoken.contains(QString::fromUtf8("« ") + markedWord + QString::fromUtf8(" » s'écrit")), qPrintable(spoken));
     QVERIFY2(spoken.endsWith(rule), qPrintable(spoken));
+    // A screen reader is told the wrong word spelt, as the voice says it,
+    // and no hyphen to say.
+    QVERIFY2(announced().startsWith(spoken + " "), qPrintable(announced()));
+    QVERIFY2(!announced().contains('-'), qPrintable(announced()));
+    QVERIFY2(!band().contains('-'), qPrintable(band()));
+}
+
+// The tenth answer wrong: its right words, marked, stay above the score,
+// and the screen reader hears them before it.
+void LettresExerciseTest::lastCorrectionStaysWithTheScore()
+{
+    const auto questions = start(8);
+    for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
+        typeWords(text(words(questions[i]).rectifiee));
+        type("\n\n");
+    }
+    const compteur::AEcrire w = words(questions.back());
+    typeWords("cent un");
+    type("\n");
+    const compteur::Jugement j = compteur::juge("cent un", w, settings()->orthographe());
+    QVERIFY(!j.juste);
+    const QString correction = told("Non : la réponse est " + text(j.reponse) + ".");
+    QVERIFY2(band().startsWith(correction), qPrintable(band()));
+    QVERIFY2(band().contains(QString::fromUtf8("\nSérie terminée : 9 bonnes réponses sur 10.\n")), qPrintable(band()));
+    const QString markedWord = text(j.reponse.substr(j.debut, j.fin - j.debut)).trimmed();
+    QVERIFY2(label("consigne")->text().contains("text-decoration:underline\">" + markedWord + "</span>"),
+             qPrintable(label("consigne")->text()));
+    QVERIFY2(announced().startsWith(correction), qPrintable(announced()));
+    QVERIFY2(announced().contains(QString::fromUtf8("Série terminée : 9 bonnes réponses sur 10.")), qPrintable(announced()));
+    QVERIFY(field()->isHidden());
+}
+
+// Enter before any word judges nothing: the words are asked for, on the
+// message line and to a screen reader, the field keeps the keys, and the
+// first answer judged and kept is the one typed next.
+void LettresExerciseTest::nothingTypedIsNotJudged()
+{
+    const compteur::Question q = start(2).front();
+    for (const QString& typed : {QString(), QString("  "), QString(".")}) {
+        field()->clear();
+        typeWords(typed);
+        type("\n");
+        QCOMPARE(message(), QString::fromUtf8("Écris le nombre en lettres."));
+        QVERIFY2(band().startsWith("Question 1 sur 10\n"), qPrintable(band()));
+        QVERIFY2(!band().contains(QString::fromUtf8("bonne réponse")), qPrintable(band()));
+        QCOMPARE(QApplication::focusWidget(), field());
+        QVERIFY(field()->isVisible());
+    }
+    QCOMPARE(announced(), QString::fromUtf8("Écris le nombre en lettres."));
+    field()->clear();
+    typeWords(text(words(q).traditionnelle));
+    type("\n");
+    QVERIFY2(band().contains("Bravo !"), qPrintable(band()));
+    QCOMPARE(message(), QString());
+    SqliteResultsStore store;
+    QVERIFY(store.open());
+    const QList<ResultsStore::Serie> series = store.series(QString(""));
+    QCOMPARE(series.size(), 1);
+    const QList<ResultsStore::Reponse> answers = store.reponses(series.front().id);
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(answers[0].juste);
 }
 
 // "sept" holds S, E, P and T, and the other letters are keys of the window
@@ -178,9 +249,10 @@ void LettresExerciseTest::escapeStops()
     QVERIFY(field()->isHidden());
 }
 
-// Decimal numbers: the words in the class's reading, with "virgule" or the
-// units and the hundredths; the other reading is not the answer asked.
-void LettresExerciseTest::decimalNumbersInTheClassReading()
+// Decimal numbers: the words in the class's reading, with "virgule", or in
+// the other, with the units and the hundredths, since the pupil sees only
+// the digits; a slip in the other reading is corrected in it.
+void LettresExerciseTest::decimalNumbersInEitherReading()
 {
     action("NombresDecimaux1")->trigger();
     settings()->setLectureDecimale(compteur::LectureDecimale::Virgule);
@@ -197,7 +269,16 @@ void LettresExerciseTest::decimalNumbersInTheClassReading()
     other.lecture = compteur::LectureDecimale::Unites;
     typeWords(text(words(other).traditionnelle));
     type("\n");
-    QVERIFY2(band().contains("Non : la réponse est " + chosen(words(questions[1]))), qPrintable(band()));
+    QVERIFY2(band().contains("Bravo !"), qPrintable(band()));
+    type("\n");
+    other = questions[2];
+    other.lecture = compteur::LectureDecimale::Unites;
+    const QString unites = text(words(other).traditionnelle);
+    const QString slip = QString(unites).replace(QString::fromUtf8("ièmes"), QString::fromUtf8("iemes"));
+    QVERIFY(slip != unites);
+    typeWords(slip);
+    type("\n");
+    QVERIFY2(band().contains(told("Non : la réponse est " + unites + ".")), qPrintable(band()));
 }
 
 // Each answer kept as the pupil saw the question and typed the words, with

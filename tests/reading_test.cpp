@@ -101,7 +101,8 @@ void ReadingTest::wordsFollowTheNumber()
     press(keys);
     if (after)
         action(qPrintable(choices))->trigger();
-    QCOMPARE(words(), expected);
+    // Told with spaces for the hyphens, which a screen reader would say.
+    QCOMPARE(words(), told(expected));
     action("Lettres1")->trigger();
     QVERIFY(!label("nombreEnLettres")->isVisible());
     QCOMPARE(words(), QString());

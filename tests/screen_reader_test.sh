@@ -106,9 +106,19 @@ check "Nombres décimaux" Escape Escape n
 check "45,23" e 4 5 comma 2 3 Return
 check "Ajouter et retrancher 0,1" Next
 check "45,33" plus
+# Words to write: the number told digit by digit, since its words would be
+# the answer; a wrong answer's right words told with no hyphen ("tiret"
+# for Orca), the wrong word spelt.
+digit="\\(zéro\\|un\\|deux\\|trois\\|quatre\\|cinq\\|six\\|sept\\|huit\\|neuf\\|virgule\\)"
+check "Écris en lettres : $digit\\(, $digit\\)*\\.'" t Down Down Down Down Return
+check "Non : la réponse est [^-]* s'écrit" x Return
 
 echo "Orca said, in order:"
 spoken | sed 's/^/  /'
+if spoken | grep -qi "tiret"; then
+    echo "FAIL: Orca said a hyphen"
+    failed=1
+fi
 if spoken | grep -q "^notification [0-9]\.\?$"; then
     echo "FAIL: a typed digit was announced over Orca's echo"
     failed=1

@@ -41,10 +41,15 @@ inline QString french(const QString& plain)
     return QString::fromStdString(compteur::insecables(plain.toStdString()));
 }
 
-// What a screen reader is told of a shown text: plain spaces only.
+// What a screen reader is told of a shown text: plain spaces only, and a
+// space for a hyphen between letters ("quatre vingt douze").
 inline QString told(QString shown)
 {
-    return shown.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+    shown.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+    for (qsizetype i = 1; i + 1 < shown.size(); ++i)
+        if (shown[i] == QLatin1Char('-') && shown[i - 1].isLetter() && shown[i + 1].isLetter())
+            shown[i] = QLatin1Char(' ');
+    return shown;
 }
 
 struct PopupSeen {
