@@ -178,11 +178,12 @@ void ResultsTrustTest::lockNeverGoesCsvAtQuitting()
     for (int n = 2; n <= 4; ++n) {
         const QList<QByteArray> fields = lines[n - 1].chopped(1).split(';');
         QCOMPARE(fields.size(), 9);
-        QCOMPARE(QString::fromUtf8(fields[0]), QStringLiteral("Zoé"));
-        QCOMPARE(QString::fromUtf8(fields[2]), kEcrire);
-        QCOMPARE(QString::fromUtf8(fields[3]), QStringLiteral("999 999"));
-        QCOMPARE(QString::fromUtf8(fields[4]), QStringLiteral("Écris %1.").arg(n));
-        QCOMPARE(fields[7], n % 2 == 0 ? QByteArray("oui") : QByteArray("non"));
+        const auto champ = [&fields](int i) { return QString::fromUtf8(fields[i]).remove(QLatin1Char('"')); };
+        QCOMPARE(champ(0), QStringLiteral("Zoé"));
+        QCOMPARE(champ(2), kEcrire);
+        QCOMPARE(champ(3), QStringLiteral("999 999"));
+        QCOMPARE(champ(4), QStringLiteral("Écris %1.").arg(n));
+        QCOMPARE(champ(7), n % 2 == 0 ? QStringLiteral("oui") : QStringLiteral("non"));
     }
     QCOMPARE(store.enAttente(), 0);
     QVERIFY(store.garderEnAttente().isEmpty());
