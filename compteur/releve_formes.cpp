@@ -123,6 +123,13 @@ std::string jusquaLu(std::string_view champ)
 std::string formeComparee(std::string_view texte)
 {
     std::string sans = sansEspacesEntreChiffres(texte);
+    // A spreadsheet keeps a cell's line breaks as LF.
+    for (std::size_t cr = sans.find('\r'); cr != std::string::npos; cr = sans.find('\r', cr)) {
+        if (cr + 1 < sans.size() && sans[cr + 1] == '\n')
+            sans.erase(cr, 1);
+        else
+            sans[cr] = '\n';
+    }
     const std::size_t debut = sans.find_first_not_of(' ');
     const std::size_t fin = sans.find_last_not_of(' ');
     std::optional<Nombre> n = debut == std::string::npos ? std::nullopt : nombreLu(std::string_view(sans).substr(debut, fin + 1 - debut));

@@ -21,8 +21,8 @@ std::string jusquaLu(std::string_view champ);
 
 // What an answer's question or answer given is compared by, whatever a
 // spreadsheet made of it: the spaces between digits dropped ("Dans 52073,"),
-// and a field that is a number as that number ("52 073", "52073" and
-// "052073" alike; "4,20", "4,2" and "4.2"; "+1" and "1").
+// line breaks as LF, and a field that is a number as that number ("52 073",
+// "52073" and "052073" alike; "4,20", "4,2" and "4.2"; "+1" and "1").
 std::string formeComparee(std::string_view texte);
 
 } // namespace compteur

@@ -153,15 +153,20 @@ public:
     // The export's answers are gathered into series again
     // (compteur::refaireSeries); the file's series come as they are. An
     // answer is kept once however often it comes: the same pupil, second,
-    // exercise, question and answer given is already there. The pupils of
+    // exercise, question and answer given is already there, its numbers
+    // compared whatever their spaces (compteur::formeComparee). A pupil of
+    // the copy renamed here, or found here under another name by her
+    // answers, goes under her name here, and `noms` says so. The pupils of
     // the answers added join the class. All in one transaction. False, with
     // error(), when `file` cannot be read or is neither; nothing is added.
     struct Importation {
         int ajoutees = 0;
         int dejaLa = 0;
+        QStringList noms; // "« Léa » de la copie est « Léa Martin » ici"
     };
     virtual bool importer(const QString& file, Importation& importation) = 0;
-    // "12 345 réponses ajoutées, 0 déjà là", the numbers grouped by three.
+    // "12 345 réponses ajoutées, 0 déjà là", the numbers grouped by three,
+    // then the names found, after " ; ".
     static QString importationEnTexte(const Importation& importation);
     // A pupil's results, or everyone's when `eleve` is null (a null QString;
     // an empty one is "Sans nom").

@@ -53,8 +53,10 @@ bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nou
             if (!exec(query, QStringLiteral("UPDATE eleves SET nom = ? WHERE nom = ?"), {eleve, ancien}))
                 return false;
             absent = query.numRowsAffected() == 0;
-            return absent
-                || exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {eleve, ancien});
+            return absent || eleve == ancien
+                || (exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {eleve, ancien})
+                    && exec(query, QStringLiteral("INSERT INTO renommages(ancien, nouveau, moment) VALUES (?, ?, ?)"),
+                            {ancien, eleve, sqlite_results::now()}));
         }))
         return false;
     if (pris)

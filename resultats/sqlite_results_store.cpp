@@ -37,7 +37,12 @@ constexpr const char* kVersion2[] = {
     "CREATE INDEX series_eleve ON series(eleve)",
     "ALTER TABLE series ADD COLUMN fin TEXT",
 };
-constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
+// Renames, which a merge follows for the copies that still have the former names.
+constexpr const char* kVersion3[] = {
+    "CREATE TABLE renommages(id INTEGER PRIMARY KEY, ancien TEXT NOT NULL, nouveau TEXT NOT NULL,"
+    " moment TEXT NOT NULL)",
+};
+constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3};
 constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
 QString reason(const QSqlError& error, const QString& path)

@@ -145,6 +145,7 @@ TEST(FormeComparee, ComparesNumbersWhateverTheirSpaces)
         {"Dans 52\u00A0073, chiffre des dizaines\u00A0?", "Dans 52073, chiffre des dizaines\u00A0?"},
         {"Calcule\u00A0: 1\u00A0000 + 10", "Calcule\u00A0: 1000 + 10"},
         {"quatre mille deux", "quatre mille deux"},
+        {"deux\nlignes", "deux\r\nlignes", "deux\rlignes"},
     };
     for (const std::vector<std::string>& groupe : memes) {
         for (const std::string& texte : groupe) {

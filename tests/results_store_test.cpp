@@ -678,7 +678,9 @@ void ResultsStoreTest::migratesFromVersion1()
     }
 
     Connexion connexion(path);
-    QCOMPARE(connexion.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(connexion.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QVERIFY(connexion.colonne(QStringLiteral("SELECT name FROM pragma_table_info('renommages')"))
+                .contains(QStringLiteral("ancien")));
     QVERIFY(connexion.colonne(QStringLiteral("SELECT name FROM pragma_table_info('series')"))
                 .contains(QStringLiteral("fin")));
     QVERIFY(connexion.valeur(QStringLiteral("SELECT fin FROM series WHERE id = 1")).isNull());
@@ -701,7 +703,7 @@ void ResultsStoreTest::newerVersionLeftUntouched()
         Connexion futur(path);
         QVERIFY(futur.exec(QStringLiteral("CREATE TABLE eleves(id INTEGER PRIMARY KEY, nom TEXT, classe TEXT)")));
         QVERIFY(futur.exec(QStringLiteral("INSERT INTO eleves(nom, classe) VALUES ('Alice', 'CM1')")));
-        QVERIFY(futur.exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(futur.exec(QStringLiteral("PRAGMA user_version = 4")));
     }
     const QByteArray bytes = octets(path);
     const QDateTime modified = QFileInfo(path).lastModified();
