@@ -54,7 +54,6 @@ bool nomsIci(QSqlQuery& query, const QList<SerieImportee>& series, const QMultiH
 {
     QList<Renommage> renommages;
     QSet<QString> classe;
-    QSet<QString> ici;
     if (!lire(query, "SELECT ancien, nouveau, moment FROM renommages ORDER BY moment, id"))
         return false;
     while (query.next())
@@ -65,7 +64,7 @@ bool nomsIci(QSqlQuery& query, const QList<SerieImportee>& series, const QMultiH
         classe.insert(query.value(0).toString());
     if (!lire(query, "SELECT DISTINCT eleve FROM series"))
         return false;
-    ici = classe;
+    QSet<QString> ici = classe;
     while (query.next())
         ici.insert(query.value(0).toString());
 
