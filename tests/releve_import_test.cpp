@@ -90,6 +90,9 @@ TEST(LireReleveCsv, ReadsWhatASpreadsheetSavedAgain)
               " chiffre des dizaines\u00A0?\";\"52073\";\"7\";\"oui\";\"4.2\""},
         {";", " =1+1;2026-12-15 09:41:07;Chiffre des, nombre de;999999;Dans 52\u00A0073, chiffre des dizaines\u00A0?;"
               "52073;7;oui;4.20"},
+        // As an earlier version wrote it: an apostrophe before the name.
+        {";", "'=1+1;2026-12-15 09:41:07;\"Chiffre des, nombre de\";999\u00A0999;Dans 52\u00A0073, chiffre des"
+              " dizaines\u00A0?;52073;7;oui;4,2"},
     };
     for (const auto& [separateur, ligne] : cas) {
         SCOPED_TRACE(ligne);
