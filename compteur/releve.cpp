@@ -3,17 +3,20 @@
 
 #include "compteur/secondes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace compteur {
 
 namespace {
 
-// A field is quoted only when it must be, so the usual line reads plainly.
+constexpr std::string_view kDebutsDeFormule = "=+-@\t\r";
+
+// Quoted whatever it holds: LibreOffice's import, which also splits at
+// commas, tabs and whatever else its last user ticked, still reads a
+// quoted field as a number or a date when it is one.
 std::string champ(std::string_view valeur)
 {
-    if (valeur.find_first_of(";\"\r\n") == std::string_view::npos)
-        return std::string(valeur);
     std::string cite = "\"";
     for (const char c : valeur) {
         if (c == '"')
@@ -23,20 +26,49 @@ std::string champ(std::string_view valeur)
     return cite + '"';
 }
 
-std::string eleveEcrit(std::string_view eleve)
+// A space rather than the apostrophe: LibreOffice shows the apostrophe in
+// the cell, and evaluates a quoted "=…" when its import is told to evaluate
+// formulas, but never one after a space.
+std::string texte(std::string valeur)
 {
-    if (eleve.empty())
-        return "Sans nom";
-    // A spreadsheet takes a cell that starts with "=", "+", "-" or "@" for a
-    // formula, which could run commands: the apostrophe keeps it text. Only
-    // the name needs it, being typed freely; the other fields are our own
-    // texts and answers keyed as numbers, which never start so.
-    if (std::string_view("=+-@").find(eleve.front()) != std::string_view::npos)
-        return std::string("'").append(eleve);
-    return std::string(eleve);
+    return commeUneFormule(valeur) ? " " + valeur : valeur;
+}
+
+bool nombre(std::string_view valeur)
+{
+    std::size_t i = valeur.starts_with('-') ? 1 : 0;
+    const std::size_t chiffres = i;
+    while (i < valeur.size() && valeur[i] >= '0' && valeur[i] <= '9')
+        ++i;
+    if (i == chiffres)
+        return false;
+    if (i < valeur.size() && (valeur[i] == ',' || valeur[i] == '.')) {
+        const std::size_t decimales = ++i;
+        while (i < valeur.size() && valeur[i] >= '0' && valeur[i] <= '9')
+            ++i;
+        if (i == decimales)
+            return false;
+    }
+    return i == valeur.size();
+}
+
+// "2026-12-15 09:41:07" with a "T" between the date and the time.
+std::string dateEcrite(std::string date)
+{
+    if (date.size() == 19 && date[10] == ' ')
+        date[10] = 'T';
+    return date;
 }
 
 } // namespace
+
+bool commeUneFormule(std::string_view champ)
+{
+    champ.remove_prefix(std::min(champ.find_first_not_of(' '), champ.size()));
+    if (champ.starts_with('\''))
+        return champ.size() > 1 && kDebutsDeFormule.find(champ[1]) != std::string_view::npos;
+    return !champ.empty() && kDebutsDeFormule.find(champ.front()) != std::string_view::npos && !nombre(champ);
+}
 
 std::string enTeteCsv()
 {
@@ -46,9 +78,9 @@ std::string enTeteCsv()
 std::string ligneCsv(const ReponseGardee& reponse)
 {
     const std::array<std::string, 9> champs = {
-        eleveEcrit(reponse.eleve), reponse.date, reponse.exercice,
-        reponse.jusqua, reponse.question, reponse.reponseDonnee,
-        reponse.bonneReponse, reponse.juste ? "oui" : "non", secondesEcrites(reponse.secondes),
+        reponse.eleve.empty() ? "Sans nom" : texte(reponse.eleve), texte(dateEcrite(reponse.date)),
+        texte(reponse.exercice), texte(reponse.jusqua), texte(reponse.question), texte(reponse.reponseDonnee),
+        texte(reponse.bonneReponse), reponse.juste ? "oui" : "non", texte(secondesEcrites(reponse.secondes)),
     };
     std::string ligne = champ(champs.front());
     for (std::size_t i = 1; i < champs.size(); ++i)

@@ -24,11 +24,20 @@ struct ReponseGardee {
 
 // "Élève;Date;Exercice;Jusqu'à;Question;Réponse donnée;Bonne réponse;Juste;Secondes"
 std::string enTeteCsv();
-// One line of the export, without its end: fields separated by ";", quoted
-// when they hold ";", a quote or a line break (quotes doubled), "Sans nom"
-// for no pupil, an apostrophe before a name a spreadsheet would take for a
-// formula ("'=A1"), "oui" or "non", the seconds as secondesEcrites writes
-// them. A French spreadsheet opens it directly.
+// One line of the export, without its end: every field quoted (quotes
+// doubled), separated by ";", so that a spreadsheet that also splits at
+// commas and tabs, as LibreOffice's does by default, keeps each in its
+// column. "Sans nom" for no pupil; the date as "2026-12-15T09:41:07", the
+// form a spreadsheet reads as a date by default; "oui" or "non"; the
+// seconds as secondesEcrites writes them. A field a spreadsheet could take
+// for a formula (commeUneFormule) is written after a space.
 std::string ligneCsv(const ReponseGardee& reponse);
+
+// A field that starts, past any spaces, with "=", "+", "-", "@", a tab or a
+// carriage return, or with the apostrophe that once kept a name from being
+// a formula before one of them; but not a number ("-1", "-1,3"), which no
+// spreadsheet reads as a formula. The space written before it is read back
+// from the export.
+bool commeUneFormule(std::string_view champ);
 
 } // namespace compteur

@@ -2,6 +2,7 @@
 #include "compteur/releve_import.h"
 
 #include "compteur/exercices.h"
+#include "compteur/releve_formes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,7 +23,7 @@ constexpr std::size_t kChamps = 9;
 // several lines of the file, which are counted for the messages.
 class Lecteur {
 public:
-    explicit Lecteur(std::string_view texte) : texte_(texte) {}
+    Lecteur(std::string_view texte, char separateur) : texte_(texte), separateur_(separateur) {}
 
     bool fini() const { return position_ >= texte_.size(); }
     // Where the line read last began, counted from 1.
@@ -45,7 +46,7 @@ public:
                     champs.back() += texte_[position_++];
                 else
                     etat = Etat::ApresCite;
-            } else if (c == ';') {
+            } else if (c == separateur_) {
                 champs.emplace_back();
                 etat = Etat::Debut;
             } else if (c == '\n' || c == '\r') {
@@ -74,6 +75,7 @@ public:
 
 private:
     std::string_view texte_;
+    char separateur_;
     std::size_t position_ = 0;
     std::size_t ligne_ = 1;
     std::size_t debut_ = 1;
@@ -127,27 +129,47 @@ std::optional<double> secondesLues(std::string champ)
     return secondes;
 }
 
+// The space written before a field that could be a formula, dropped; and
+// the apostrophe that once kept a name from being one.
+void sansProtection(std::string& champ, bool eleve)
+{
+    if (champ.starts_with(' ') && commeUneFormule(std::string_view(champ).substr(1)))
+        champ.erase(0, 1);
+    else if (eleve && champ.starts_with('\'') && commeUneFormule(champ))
+        champ.erase(0, 1);
+}
+
 // Why the line's fields are no answer, or empty when they are one.
 std::string remplir(ReponseGardee& reponse, std::vector<std::string>& champs)
 {
     if (champs.size() != kChamps)
         return std::to_string(champs.size()) + (champs.size() == 1 ? " champ" : " champs") + " au lieu de "
             + std::to_string(kChamps);
+    for (std::size_t i = 0; i < kChamps; ++i)
+        sansProtection(champs[i], i == 0);
     std::string& eleve = champs[0];
     if (eleve == "Sans nom")
         eleve.clear();
-    else if (eleve.size() > 1 && eleve.front() == '\'' && std::string_view("=+-@").find(eleve[1]) != std::string_view::npos)
-        eleve.erase(0, 1);
-    if (!instant(champs[1]))
+    const std::optional<std::string> date = dateLue(champs[1]);
+    if (!date)
         return "date illisible";
     if (champs[7] != "oui" && champs[7] != "non")
         return "« Juste » n'est ni oui ni non";
     const std::optional<double> secondes = secondesLues(champs[8]);
     if (!secondes)
         return "secondes illisibles";
-    reponse = {std::move(eleve), std::move(champs[1]), std::move(champs[2]), std::move(champs[3]),
+    reponse = {std::move(eleve), *date, std::move(champs[2]), jusquaLu(champs[3]),
                std::move(champs[4]), std::move(champs[5]), std::move(champs[6]), champs[7] == "oui", *secondes};
     return {};
+}
+
+// The header's separator: ";" as the program writes it, or the "," or tab
+// a spreadsheet may save it with.
+char separateur(std::string_view octets)
+{
+    const std::size_t fin = std::min(octets.find_first_of("\r\n"), octets.size());
+    const std::size_t premier = octets.substr(0, fin).find_first_of(";,\t");
+    return premier == std::string_view::npos ? ';' : octets[premier];
 }
 
 } // namespace
@@ -156,7 +178,7 @@ ReleveLu lireReleveCsv(std::string_view octets)
 {
     if (octets.starts_with("\xEF\xBB\xBF"))
         octets.remove_prefix(3);
-    Lecteur lecteur(octets);
+    Lecteur lecteur(octets, separateur(octets));
     std::vector<std::string> champs;
     std::string erreur;
     std::string enTete;

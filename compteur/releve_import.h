@@ -12,11 +12,17 @@
 
 namespace compteur {
 
-// What ligneCsv() wrote after enTeteCsv(): a byte-order mark or none, lines
-// ended by CR LF or LF, quoted fields that may hold ";", quotes and line
-// breaks. "Sans nom" reads as no pupil and the apostrophe that kept a name
-// from being a formula is dropped; seconds read with a comma or a point,
-// empty ones as NaN.
+// What ligneCsv() wrote after enTeteCsv(), as it left the program or as a
+// spreadsheet saved it again: a byte-order mark or none, fields separated
+// by the header's ";", "," or tab, lines ended by CR LF or LF, fields quoted
+// or not, quoted ones holding separators, quotes and line breaks. "Sans
+// nom" reads as no pupil; the space before a field that could be a formula
+// is dropped, as the apostrophe that once kept a name from being one. A
+// date reads in the store's form ("2026-12-15 09:41:07") from the export's
+// "2026-12-15T09:41:07", the store's own or the "15/12/2026 09:41:07" a
+// spreadsheet may rewrite it as; a range a spreadsheet read as a number
+// ("999999") is grouped by three again; seconds read with a comma or a
+// point, empty ones as NaN.
 struct ReleveLu {
     std::vector<ReponseGardee> reponses; // in the file's order
     // Why nothing was read ("pas un export de résultats de Numerilo",

@@ -160,7 +160,10 @@ public:
     // The export's answers are gathered into series again
     // (compteur::refaireSeries); the file's series come as they are. An
     // answer is kept once however often it comes: the same pupil, second,
-    // exercise, question and answer given is already there. The pupils of
+    // exercise, question and answer given is already there, its numbers
+    // compared whatever their spaces (compteur::formeComparee). A pupil of
+    // the copy renamed here, or found here under another name by her
+    // answers, goes under her name here, and `noms` says so. The pupils of
     // the answers added join the class. All in one transaction. False, with
     // error(), when `file` cannot be read, is neither, or is of a later
     // version; nothing is added. Of a damaged copy, what can still be read
@@ -168,15 +171,16 @@ public:
     struct Importation {
         int ajoutees = 0;
         int dejaLa = 0;
+        QStringList noms; // "« Léa » de la copie est « Léa Martin » ici"
         // The copy is damaged: its answers read (those added and those
         // already there) are of the `tenues` it held, as far as it tells.
         bool abimee = false;
         int tenues = 0;
     };
     virtual bool importer(const QString& file, Importation& importation) = 0;
-    // "12 345 réponses ajoutées, 0 déjà là", the numbers grouped by three;
-    // of a damaged copy, first "1 210 réponses lues sur 3 411 : la copie
-    // est abîmée ; ".
+    // "12 345 réponses ajoutées, 0 déjà là", the numbers grouped by three,
+    // then the names found, after " ; "; of a damaged copy, first
+    // "1 210 réponses lues sur 3 411 : la copie est abîmée ; ".
     static QString importationEnTexte(const Importation& importation);
     // A pupil's results, or everyone's when `eleve` is null (a null QString;
     // an empty one is "Sans nom").

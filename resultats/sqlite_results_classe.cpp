@@ -76,7 +76,12 @@ bool SqliteResultsStore::renameRefused(QSqlQuery& query, const QString& ancien, 
 bool SqliteResultsStore::rename(QSqlQuery& query, const QString& ancien, const QString& nouveau)
 {
     return exec(query, QStringLiteral("UPDATE eleves SET nom = ? WHERE nom = ?"), {nouveau, ancien})
-        && exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {nouveau, ancien});
+        && exec(query, QStringLiteral("UPDATE series SET eleve = ? WHERE eleve = ?"), {nouveau, ancien})
+        // Kept so that a copy from another computer under the former name
+        // merges under this one.
+        && (nouveau == ancien
+            || exec(query, QStringLiteral("INSERT INTO renommages(ancien, nouveau, moment) VALUES (?, ?, ?)"),
+                    {ancien, nouveau, sqlite_results::now()}));
 }
 
 bool SqliteResultsStore::renommerEleve(const QString& ancien, const QString& nouveau)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Another computer's results merged into this one's file.
 #include "results_import_sources.h"
+#include "sqlite_results_noms.h"
 #include "sqlite_results_store.h"
 
 #include "compteur/groupes.h"
@@ -15,14 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// What makes an answer the same one however often it comes back.
-QString cle(const SerieImportee& serie, const ReponseImportee& reponse)
-{
-    const QChar separateur(0x1F); // the unit separator, which no one types
-    return serie.eleve + separateur + reponse.moment + separateur + serie.exercice + separateur + reponse.question
-        + separateur + reponse.donnee;
-}
 
 // Each statement prepared once, and run for every row.
 bool prepare(QSqlQuery& query, const char* sql)
@@ -41,6 +34,7 @@ bool run(QSqlQuery& query, const QVariantList& values)
 // computer that already holds some of its answers, if any.
 struct Ajout {
     const SerieImportee* serie = nullptr;
+    QString eleve; // as it is named here
     qint64 vers = -1;
     bool existante = false;
     QList<const ReponseImportee*> reponses;
@@ -48,7 +42,7 @@ struct Ajout {
 
 // The answers kept between the file's first and last moments, the only
 // ones that can be the file's: their series by what makes them the same.
-bool dejaGardees(QSqlQuery& query, const QList<SerieImportee>& series, QHash<QString, qint64>& gardees)
+bool dejaGardees(QSqlQuery& query, const QList<SerieImportee>& series, QMultiHash<QString, Gardee>& gardees)
 {
     QString premier, dernier;
     for (const SerieImportee& serie : series) {
@@ -73,7 +67,7 @@ bool dejaGardees(QSqlQuery& query, const QList<SerieImportee>& series, QHash<QSt
         reponse.moment = query.value(1).toString();
         reponse.question = query.value(3).toString();
         reponse.donnee = query.value(4).toString();
-        gardees.insert(cle(serie, reponse), query.value(5).toLongLong());
+        gardees.insert(cle(serie, reponse), {serie.eleve, query.value(5).toLongLong()});
     }
     // A read that stops short would take answers kept for new ones.
     return !query.lastError().isValid();
@@ -81,31 +75,35 @@ bool dejaGardees(QSqlQuery& query, const QList<SerieImportee>& series, QHash<QSt
 
 bool fusionner(QSqlQuery& query, const QList<SerieImportee>& series, ResultsStore::Importation& importation)
 {
-    QHash<QString, qint64> gardees;
-    if (!dejaGardees(query, series, gardees))
+    QMultiHash<QString, Gardee> gardees;
+    QHash<const SerieImportee*, QString> noms;
+    if (!dejaGardees(query, series, gardees) || !nomsIci(query, series, gardees, noms, importation.noms))
         return false;
     QList<Ajout> ajouts;
     QSet<QString> eleves;
     for (const SerieImportee& serie : series) {
-        Ajout ajout{&serie, -1, false, {}};
+        Ajout ajout{&serie, noms.value(&serie), -1, false, {}};
         for (const ReponseImportee& reponse : serie.reponses) {
             const QString c = cle(serie, reponse);
-            const auto gardee = gardees.constFind(c);
-            if (gardee == gardees.constEnd()) {
+            const auto [debut, fin] = gardees.equal_range(c);
+            const auto gardee = std::find_if(debut, fin, [&ajout](const Gardee& g) { return g.eleve == ajout.eleve; });
+            if (gardee == fin) {
                 ajout.reponses.append(&reponse);
                 // Twice in the file: kept once too.
-                gardees.insert(c, -1);
+                gardees.insert(c, {ajout.eleve, -1});
             } else {
                 ++importation.dejaLa;
-                if (!ajout.existante && *gardee >= 0)
-                    ajout = {&serie, *gardee, true, ajout.reponses};
+                if (!ajout.existante && gardee->serie >= 0) {
+                    ajout.vers = gardee->serie;
+                    ajout.existante = true;
+                }
             }
         }
         if (ajout.reponses.isEmpty())
             continue;
         importation.ajoutees += static_cast<int>(ajout.reponses.size());
-        if (!serie.eleve.isEmpty())
-            eleves.insert(serie.eleve);
+        if (!ajout.eleve.isEmpty())
+            eleves.insert(ajout.eleve);
         ajouts.append(ajout);
     }
 
@@ -122,7 +120,7 @@ bool fusionner(QSqlQuery& query, const QList<SerieImportee>& series, ResultsStor
         const SerieImportee& s = *ajout.serie;
         if (ajout.existante)
             continue;
-        if (!run(query, {s.eleve, s.debut, s.exercice, s.jusqua, s.bonnes, s.repondues, s.terminee ? 1 : 0, s.fin}))
+        if (!run(query, {ajout.eleve, s.debut, s.exercice, s.jusqua, s.bonnes, s.repondues, s.terminee ? 1 : 0, s.fin}))
             return false;
         ajout.vers = query.lastInsertId().toLongLong();
     }
@@ -180,9 +178,11 @@ bool SqliteResultsStore::importer(const QString& file, Importation& importation)
 QString ResultsStore::importationEnTexte(const Importation& importation)
 {
     const auto nombre = [](int n) { return QString::fromStdString(compteur::groupeParTrois(n)); };
-    const QString fusion = (importation.ajoutees == 1 ? QStringLiteral("%1 réponse ajoutée, %2 déjà là")
-                                                      : QStringLiteral("%1 réponses ajoutées, %2 déjà là"))
-                               .arg(nombre(importation.ajoutees), nombre(importation.dejaLa));
+    QString fusion = (importation.ajoutees == 1 ? QStringLiteral("%1 réponse ajoutée, %2 déjà là")
+                                                : QStringLiteral("%1 réponses ajoutées, %2 déjà là"))
+                         .arg(nombre(importation.ajoutees), nombre(importation.dejaLa));
+    for (const QString& nom : importation.noms)
+        fusion += QStringLiteral(" ; ") + nom;
     if (!importation.abimee)
         return fusion;
     const int lues = importation.ajoutees + importation.dejaLa;

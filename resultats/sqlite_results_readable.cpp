@@ -110,4 +110,10 @@ Table readReponses(QSqlDatabase& db)
                      QStringLiteral("secondes")});
 }
 
+Table readRenommages(QSqlDatabase& db)
+{
+    return readable(db, QStringLiteral("renommages"),
+                    {QStringLiteral("ancien"), QStringLiteral("nouveau"), QStringLiteral("moment")});
+}
+
 } // namespace sqlite_results

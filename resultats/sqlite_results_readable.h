@@ -27,9 +27,11 @@ struct Table {
 // the file has no such column:
 // eleves: nom;
 // series: id, eleve, debut, exercice, jusqua, bonnes, repondues, terminee, fin;
-// reponses: id, serie, moment, question, donnee, bonne, juste, secondes.
+// reponses: id, serie, moment, question, donnee, bonne, juste, secondes;
+// renommages: ancien, nouveau, moment (none in a file before renames were kept).
 Table readEleves(QSqlDatabase& db);
 Table readSeries(QSqlDatabase& db);
 Table readReponses(QSqlDatabase& db);
+Table readRenommages(QSqlDatabase& db);
 
 } // namespace sqlite_results

@@ -61,6 +61,7 @@ void SqliteResultsStore::salvage()
     Table eleves;
     Table series;
     Table reponses;
+    Table renommages;
     {
         const QString name = connection_ + QStringLiteral("-abime");
         {
@@ -72,6 +73,7 @@ void SqliteResultsStore::salvage()
                 eleves = readEleves(damaged);
                 series = readSeries(damaged);
                 reponses = readReponses(damaged);
+                renommages = readRenommages(damaged);
             }
             damaged.close();
         }
@@ -105,6 +107,11 @@ void SqliteResultsStore::salvage()
                     return false;
                 kept += query.numRowsAffected();
             }
+            // Renames still say under which name another computer's copy merges.
+            for (const QVariantList& row : std::as_const(renommages.rows))
+                if (!exec(query, QStringLiteral("INSERT OR IGNORE INTO renommages(ancien, nouveau, moment)"
+                                                " VALUES (?, ?, ?)"), row))
+                    return false;
             return true;
         },
         true, error);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <span>
 #include <string>
 
 namespace sqlite_results {
@@ -25,6 +26,9 @@ inline QString driver()
 
 // The schema's version this program writes, its files' user_version.
 int schemaVersion();
+// The statements that take a file from `version` to the next, for
+// 0 <= version < schemaVersion().
+std::span<const char* const> migration(int version);
 
 // Why a file of a later version is left alone: it may hold what this one
 // cannot read.

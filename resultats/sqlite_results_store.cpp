@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 
 #include <atomic>
-#include <span>
 
 using namespace sqlite_results;
 
@@ -23,22 +22,6 @@ namespace {
 // thread: what cannot be written then waits, tried again later.
 constexpr int kBusyTimeoutMs = 500;
 
-// The statements that take the schema from version i to i + 1. A released
-// step never changes: a new schema is a new step.
-constexpr const char* kVersion1[] = {
-    "CREATE TABLE eleves(id INTEGER PRIMARY KEY, nom TEXT UNIQUE NOT NULL)",
-    "CREATE TABLE series(id INTEGER PRIMARY KEY, eleve TEXT NOT NULL DEFAULT '', debut TEXT, exercice TEXT,"
-    " jusqua TEXT, bonnes INT, repondues INT, terminee INT)",
-    "CREATE TABLE reponses(id INTEGER PRIMARY KEY, serie INTEGER REFERENCES series(id) ON DELETE CASCADE,"
-    " moment TEXT, question TEXT, donnee TEXT, bonne TEXT, juste INT, secondes REAL)",
-};
-constexpr const char* kVersion2[] = {
-    "CREATE INDEX reponses_serie ON reponses(serie)",
-    "CREATE INDEX series_eleve ON series(eleve)",
-    "ALTER TABLE series ADD COLUMN fin TEXT",
-};
-constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
-constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
 QString reason(const QSqlError& error, const QString& path)
 {
@@ -101,11 +84,6 @@ bool looksLikeSqlite(QFile& file)
 }
 
 } // namespace
-
-int sqlite_results::schemaVersion()
-{
-    return kVersion;
-}
 
 SqliteResultsStore::SqliteResultsStore(QString path)
     : path_(path.isEmpty() ? defaultPath() : std::move(path))
@@ -215,6 +193,7 @@ bool SqliteResultsStore::openFile()
 bool SqliteResultsStore::migrate(QSqlDatabase& db)
 {
     // Read before any write: another program's file is left as it is.
+    const int kVersion = schemaVersion();
     int version = 0;
     {
         QSqlQuery query(db);
@@ -242,7 +221,7 @@ bool SqliteResultsStore::migrate(QSqlDatabase& db)
                 if (version < 0 || version > kVersion)
                     return true;
                 if (version < kVersion) {
-                    for (const char* sql : kMigrations[version])
+                    for (const char* sql : migration(version))
                         if (!exec(step, QString::fromLatin1(sql)))
                             return false;
                     ++version;

@@ -8,6 +8,7 @@ numerilo_packages=(
     libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev file lintian
     orca at-spi2-core dbus xvfb xauth openbox xdotool
+    libreoffice-calc-nogui
 )
 
 numerilo_install_missing() {

@@ -5,6 +5,7 @@
 // line is named by its line in the file. Then the answers gathered into
 // series again.
 #include "compteur/releve_import.h"
+#include "compteur/releve_formes.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ TEST(LireReleveCsv, ReadsBackWhatTheExportWrote)
 {
     std::vector<ReponseGardee> reponses;
     for (const std::string valeur : {"Zoé", "Dupont; Léa", "Léa \"la grande\"", "\"", "deux\nlignes",
-                                     "deux\r\nlignes", "a;\"b\"\r\nc;", ";", "", "'Léa"}) {
+                                     "deux\r\nlignes", "a;\"b\"\r\nc;", ";", "", "'Léa", "Chiffre des, nombre de",
+                                     "un\tdeux", "=HYPERLINK(\"http://x\";\"a\")", "+1", "-1", "@x", "\t=1", "\r=1",
+                                     " =1", "'=1", " 'x", "-Léa"}) {
         ReponseGardee r{valeur, "2026-12-15 09:41:07", valeur, valeur, valeur, valeur, valeur, false, 12};
         reponses.push_back(r);
     }
@@ -66,6 +69,101 @@ TEST(LireReleveCsv, ReadsBackWhatTheExportWrote)
             SCOPED_TRACE(reponses[i].eleve);
             EXPECT_TRUE(pareilles(lu.reponses[i], reponses[i]));
         }
+    }
+}
+
+// As LibreOffice Calc saves the export again: no mark, LF, the separator
+// chosen, fields quoted only where they must be, numbers without their
+// spaces, the seconds' ",0" dropped; or dates rewritten, seconds with a point.
+TEST(LireReleveCsv, ReadsWhatASpreadsheetSavedAgain)
+{
+    const ReponseGardee attendue{"=1+1", "2026-12-15 09:41:07", "Chiffre des, nombre de", "999\u00A0999",
+                                 "Dans 52\u00A0073, chiffre des dizaines\u00A0?", "52073", "7", true, 4.2};
+    const std::pair<std::string, std::string> cas[] = {
+        {";", " =1+1;2026-12-15T09:41:07;Chiffre des, nombre de;999999;Dans 52\u00A0073, chiffre des dizaines\u00A0?;"
+              "52073;7;oui;4,2"},
+        {",", " =1+1,2026-12-15T09:41:07,\"Chiffre des, nombre de\",999999,\"Dans 52\u00A0073, chiffre des"
+              " dizaines\u00A0?\",52073,7,oui,\"4,2\""},
+        {"\t", " =1+1\t2026-12-15T09:41:07\tChiffre des, nombre de\t999999\tDans 52\u00A0073, chiffre des"
+               " dizaines\u00A0?\t52073\t7\toui\t4,2"},
+        {";", "\" =1+1\";\"15/12/2026 09:41:07\";\"Chiffre des, nombre de\";\"999\u00A0999\";\"Dans 52\u00A0073,"
+              " chiffre des dizaines\u00A0?\";\"52073\";\"7\";\"oui\";\"4.2\""},
+        {";", " =1+1;2026-12-15 09:41:07;Chiffre des, nombre de;999999;Dans 52\u00A0073, chiffre des dizaines\u00A0?;"
+              "52073;7;oui;4.20"},
+        // As an earlier version wrote it: an apostrophe before the name.
+        {";", "'=1+1;2026-12-15 09:41:07;\"Chiffre des, nombre de\";999\u00A0999;Dans 52\u00A0073, chiffre des"
+              " dizaines\u00A0?;52073;7;oui;4,2"},
+    };
+    for (const auto& [separateur, ligne] : cas) {
+        SCOPED_TRACE(ligne);
+        std::string enTete = enTeteCsv();
+        for (char& c : enTete)
+            c = c == ';' ? separateur.front() : c;
+        const ReleveLu lu = lireReleveCsv(enTete + "\n" + ligne + "\n");
+        EXPECT_EQ(lu.erreur, "");
+        ASSERT_EQ(lu.reponses.size(), 1u);
+        EXPECT_TRUE(pareilles(lu.reponses.front(), attendue));
+    }
+}
+
+TEST(DateLue, TakesTheFormsASpreadsheetLeaves)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"2026-12-15T09:41:07", "2026-12-15 09:41:07"}, {"2026-12-15 09:41:07", "2026-12-15 09:41:07"},
+        {"15/12/2026 09:41:07", "2026-12-15 09:41:07"}, {"5/1/2027 9:05:03", "2027-01-05 09:05:03"},
+        {"31/12/2026 23:59:59", "2026-12-31 23:59:59"},
+        // Without its seconds an answer is no longer known from another.
+        {"15/12/2026 09:41", ""}, {"2026-12-15T09:41", ""}, {"2026-12-15", ""},
+        {"2026-12-15 09:41:07,500", ""}, {"12/15/2026 09:41:07", ""}, {"15/12/26 09:41:07", ""},
+        {"2026-12-15 24:00:00", ""}, {"2026-00-15 09:41:07", ""}, {"2026-12-15  09:41:07", ""}, {"", ""},
+    };
+    for (const auto& [champ, lue] : cas) {
+        SCOPED_TRACE(champ);
+        EXPECT_EQ(dateLue(champ).value_or(""), lue);
+    }
+}
+
+TEST(JusquaLu, GroupsByThreeARangeReadAsANumber)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"999999", "999\u00A0999"}, {"999999999", "999\u00A0999\u00A0999"}, {"999", "999"},
+        {"999,999", "999,999"}, {"999.999", "999,999"}, {"999999,999", "999\u00A0999,999"},
+        {"999\u00A0999", "999\u00A0999"}, {"999 999", "999 999"}, {"Jusqu'à 999", "Jusqu'à 999"}, {"+1", "+1"},
+    };
+    for (const auto& [champ, lu] : cas) {
+        SCOPED_TRACE(champ);
+        EXPECT_EQ(jusquaLu(champ), lu);
+    }
+}
+
+TEST(FormeComparee, ComparesNumbersWhateverTheirSpaces)
+{
+    const std::vector<std::vector<std::string>> memes = {
+        {"52\u00A0073", "52073", "052073", "52 073", "52\u202F073", " 52073 "},
+        {"999\u00A0999", "999999"},
+        {"4,20", "4,2", "4.2", "4.200"},
+        {"+1", "1", "01"},
+        {"0", "-0", "0,0", "+0"},
+        {"-1,5", "-1.50"},
+        {"Dans 52\u00A0073, chiffre des dizaines\u00A0?", "Dans 52073, chiffre des dizaines\u00A0?"},
+        {"Calcule\u00A0: 1\u00A0000 + 10", "Calcule\u00A0: 1000 + 10"},
+        {"quatre mille deux", "quatre mille deux"},
+        {"deux\nlignes", "deux\r\nlignes", "deux\rlignes"},
+    };
+    for (const std::vector<std::string>& groupe : memes) {
+        for (const std::string& texte : groupe) {
+            SCOPED_TRACE(texte);
+            EXPECT_EQ(formeComparee(texte), formeComparee(groupe.front()));
+        }
+    }
+    const std::pair<std::string, std::string> autres[] = {
+        {"52\u00A0073", "52\u00A0074"}, {"4,2", "42"}, {"-1", "1"}, {"10", "1"}, {"4,02", "4,2"},
+        {"Calcule\u00A0: 3 + 1", "Calcule\u00A0: 31"}, {"quatre mille deux", "quatre mille  deux"},
+        {"1,5", "1,5,0"},
+    };
+    for (const auto& [a, b] : autres) {
+        SCOPED_TRACE(a + " / " + b);
+        EXPECT_NE(formeComparee(a), formeComparee(b));
     }
 }
 
@@ -107,16 +205,17 @@ TEST(LireReleveCsv, NamesTheDamagedLine)
         {bonne + "Léa;2026-12-15 09:41:07;Calculer\r\n", "ligne 3 abîmée : 3 champs au lieu de 9"},
         {bonne + "Léa\r\n", "ligne 3 abîmée : 1 champ au lieu de 9"},
         // The line breaks inside quotes count.
-        {deuxLignes + bonne + bonne.substr(0, bonne.size() - 6) + "\r\n", "ligne 5 abîmée : 8 champs au lieu de 9"},
+        {deuxLignes + bonne + bonne.substr(0, bonne.rfind(';')) + "\r\n", "ligne 5 abîmée : 8 champs au lieu de 9"},
         {bonne + bonne.substr(0, bonne.size() - 2) + ";x\r\n", "ligne 3 abîmée : 10 champs au lieu de 9"},
-        {bonne + "Léa;\"2026-12-15 09:41:07;Calculer\r\n" + bonne, "ligne 3 abîmée : guillemet non fermé"},
+        {bonne + "Léa;\"2026-12-15 09:41:07;Calculer\r\nLéa;2026-12-15T09:41:07;Calculer;999;Calcule;10;10;oui;4,2\r\n",
+         "ligne 3 abîmée : guillemet non fermé"},
         {"\"Lé\"a" + bonne.substr(bonne.find(';')), "ligne 2 abîmée : guillemet mal placé"},
         {"Lé\"a\"" + bonne.substr(bonne.find(';')), "ligne 2 abîmée : guillemet mal placé"},
-        {"Léa;15/12/2026 09:41" + bonne.substr(bonne.find(";C")), "ligne 2 abîmée : date illisible"},
-        {"Léa;2026-13-15 09:41:07" + bonne.substr(bonne.find(";C")), "ligne 2 abîmée : date illisible"},
-        {bonne.substr(0, bonne.find("oui")) + "vrai;4,2\r\n", "ligne 2 abîmée : « Juste » n'est ni oui ni non"},
-        {bonne.substr(0, bonne.find("4,2")) + "4,2 s\r\n", "ligne 2 abîmée : secondes illisibles"},
-        {bonne.substr(0, bonne.find("4,2")) + "4,2,1\r\n", "ligne 2 abîmée : secondes illisibles"},
+        {"Léa;15/12/2026 09:41" + bonne.substr(bonne.find(";\"C")), "ligne 2 abîmée : date illisible"},
+        {"Léa;2026-13-15 09:41:07" + bonne.substr(bonne.find(";\"C")), "ligne 2 abîmée : date illisible"},
+        {bonne.substr(0, bonne.find("\"oui")) + "\"vrai\";\"4,2\"\r\n", "ligne 2 abîmée : « Juste » n'est ni oui ni non"},
+        {bonne.substr(0, bonne.find("\"4,2")) + "\"4,2 s\"\r\n", "ligne 2 abîmée : secondes illisibles"},
+        {bonne.substr(0, bonne.find("\"4,2")) + "\"4,2,1\"\r\n", "ligne 2 abîmée : secondes illisibles"},
     };
     for (const auto& [lignes, erreur] : cas) {
         SCOPED_TRACE(lignes);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export's lines as a French spreadsheet reads them: quoting, the pupil's
-// name kept from being a formula, the seconds with a comma.
+// The export's lines as a French spreadsheet reads them: every field quoted,
+// none taken for a formula, dates as dates, the seconds with a comma.
 #include "compteur/releve.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +27,30 @@ TEST(EnTeteCsv, NamesTheNineColumns)
 
 TEST(LigneCsv, WritesTheFieldsInTheHeadersOrder)
 {
-    EXPECT_EQ(ligneCsv(reponse()), "Léa;2026-12-15 09:41:07;Écrire en chiffres;999\u00A0999;"
-                                   "Écris en chiffres\u00A0: quatre mille deux;4\u00A0002;4\u00A0002;oui;4,2");
+    EXPECT_EQ(ligneCsv(reponse()), "\"Léa\";\"2026-12-15T09:41:07\";\"Écrire en chiffres\";\"999\u00A0999\";"
+                                   "\"Écris en chiffres\u00A0: quatre mille deux\";\"4\u00A0002\";\"4\u00A0002\";\"oui\";\"4,2\"");
     ReponseGardee fausse = reponse();
     fausse.eleve.clear();
     fausse.reponseDonnee = "4\u00A0020";
     fausse.juste = false;
     fausse.secondes = 12;
-    EXPECT_EQ(ligneCsv(fausse), "Sans nom;2026-12-15 09:41:07;Écrire en chiffres;999\u00A0999;"
-                                "Écris en chiffres\u00A0: quatre mille deux;4\u00A0020;4\u00A0002;non;12,0");
+    EXPECT_EQ(ligneCsv(fausse), "\"Sans nom\";\"2026-12-15T09:41:07\";\"Écrire en chiffres\";\"999\u00A0999\";"
+                                "\"Écris en chiffres\u00A0: quatre mille deux\";\"4\u00A0020\";\"4\u00A0002\";\"non\";\"12,0\"");
 }
 
-// Each text field quoted alike: the value is put in all seven.
-TEST(LigneCsv, QuotesOnlyTheFieldsThatNeedIt)
+// Each text field quoted alike: the value is put in all seven. LibreOffice
+// splits at commas and tabs too unless they are quoted.
+TEST(LigneCsv, QuotesEveryField)
 {
     const std::pair<std::string, std::string> cas[] = {
-        {"Zoé", "Zoé"},
-        {"Anaïs, Jérôme et Œdipe", "Anaïs, Jérôme et Œdipe"}, // a comma is no separator here
-        {"999\u00A0999", "999\u00A0999"},
-        {"Calcule\u00A0: 3 \u2212 1", "Calcule\u00A0: 3 \u2212 1"},
-        {"Jusqu'à 999,999", "Jusqu'à 999,999"},
+        {"Zoé", "\"Zoé\""},
+        {"", "\"\""},
+        {"Anaïs, Jérôme et Œdipe", "\"Anaïs, Jérôme et Œdipe\""},
+        {"Chiffre des, nombre de", "\"Chiffre des, nombre de\""},
+        {"un\tdeux", "\"un\tdeux\""},
+        {"999\u00A0999", "\"999\u00A0999\""},
+        {"Calcule\u00A0: 3 \u2212 1", "\"Calcule\u00A0: 3 \u2212 1\""},
+        {"Jusqu'à 999,999", "\"Jusqu'à 999,999\""},
         {"Dupont; Léa", "\"Dupont; Léa\""},
         {"Léa \"la grande\"", "\"Léa \"\"la grande\"\"\""},
         {"\"", "\"\"\"\""},
@@ -57,35 +61,67 @@ TEST(LigneCsv, QuotesOnlyTheFieldsThatNeedIt)
     };
     for (const auto& [valeur, ecrit] : cas) {
         SCOPED_TRACE(valeur);
-        const ReponseGardee r{valeur, valeur, valeur, valeur, valeur, valeur, valeur, true, 1};
-        std::string attendue;
-        for (int i = 0; i < 7; ++i)
+        ReponseGardee r{valeur, valeur, valeur, valeur, valeur, valeur, valeur, true, 1};
+        if (valeur.empty())
+            r.eleve = "x";
+        std::string attendue = valeur.empty() ? "\"x\";" : "";
+        for (int i = valeur.empty() ? 1 : 0; i < 7; ++i)
             attendue += ecrit + ";";
-        EXPECT_EQ(ligneCsv(r), attendue + "oui;1,0");
+        EXPECT_EQ(ligneCsv(r), attendue + "\"oui\";\"1,0\"");
     }
 }
 
-TEST(LigneCsv, KeepsThePupilsNameFromBeingAFormula)
+// Whatever field it is in, what a spreadsheet would take for a formula is
+// written after a space, which LibreOffice never evaluates, nor shows as it
+// shows an apostrophe; numbers stay numbers.
+TEST(LigneCsv, KeepsEveryFieldFromBeingAFormula)
 {
     const std::pair<std::string, std::string> cas[] = {
-        {"", "Sans nom"},
-        {"=CMD()", "'=CMD()"},
-        {"+33 6 12", "'+33 6 12"},
-        {"-Léa", "'-Léa"},
-        {"@SOMME(A1)", "'@SOMME(A1)"},
-        {"=A1;B1", "\"'=A1;B1\""},
-        {"=\"x\"", "\"'=\"\"x\"\"\""},
+        {"=CMD()", " =CMD()"},
+        {"=HYPERLINK(\"http://x\";\"a\")", " =HYPERLINK(\"\"http://x\"\";\"\"a\"\")"},
+        {"=A1;B1", " =A1;B1"},
+        {"+33 6 12", " +33 6 12"},
+        {"+1", " +1"},
+        {"-Léa", " -Léa"},
+        {"-1+1", " -1+1"},
+        {"-", " -"},
+        {"@SOMME(A1)", " @SOMME(A1)"},
+        {"\t=1", " \t=1"},
+        {"\r=1", " \r=1"},
+        {"  =1", "   =1"},
+        {"'=1+1", " '=1+1"},
+        {"-1", "-1"},
+        {"-1,3", "-1,3"},
+        {"-0.5", "-0.5"},
+        {"'Léa", "'Léa"},
         {"Léa=Zoé", "Léa=Zoé"},
         {"Jean-Luc", "Jean-Luc"},
-        {"'Léa", "'Léa"},
+        {" Léa", " Léa"},
     };
-    const std::string reste = ligneCsv(reponse()).substr(std::string("Léa").size());
-    for (const auto& [eleve, ecrit] : cas) {
-        SCOPED_TRACE(eleve);
-        ReponseGardee r = reponse();
-        r.eleve = eleve;
-        EXPECT_EQ(ligneCsv(r), ecrit + reste);
+    const ReponseGardee modele{"Léa", "2026-12-15 09:41:07", "Calculer", "999", "Calcule", "4", "4", true, 4.2};
+    for (std::size_t champ = 0; champ < 7; ++champ) {
+        for (const auto& [valeur, ecrit] : cas) {
+            SCOPED_TRACE(valeur);
+            SCOPED_TRACE(champ);
+            ReponseGardee r = modele;
+            std::string* champs[] = {&r.eleve, &r.date, &r.exercice, &r.jusqua, &r.question, &r.reponseDonnee,
+                                     &r.bonneReponse};
+            *champs[champ] = valeur;
+            std::string attendue = ligneCsv(modele);
+            std::size_t debut = 0;
+            for (std::size_t i = 0; i < champ; ++i)
+                debut = attendue.find("\";\"", debut) + 2;
+            const std::size_t fin = attendue.find("\";\"", debut + 1) + 1;
+            attendue.replace(debut, fin - debut, "\"" + ecrit + "\"");
+            EXPECT_EQ(ligneCsv(r), attendue);
+        }
     }
+    ReponseGardee sansNom = modele;
+    sansNom.eleve.clear();
+    EXPECT_TRUE(ligneCsv(sansNom).starts_with("\"Sans nom\";"));
+    ReponseGardee negatives = modele;
+    negatives.secondes = -1.25;
+    EXPECT_TRUE(ligneCsv(negatives).ends_with(";\"-1,3\""));
 }
 
 TEST(LigneCsv, WritesTheSecondsToATenthWithAComma)
@@ -102,7 +138,7 @@ TEST(LigneCsv, WritesTheSecondsToATenthWithAComma)
         ReponseGardee r = reponse();
         r.secondes = secondes;
         const std::string ligne = ligneCsv(r);
-        EXPECT_EQ(ligne.substr(ligne.rfind(';') + 1), ecrit);
+        EXPECT_EQ(ligne.substr(ligne.rfind(';') + 1), "\"" + std::string(ecrit) + "\"");
     }
 }
 

@@ -7,7 +7,9 @@
 // process.
 #include "application.h"
 #include "damaged_pages.h"
+#include "compteur/releve.h"
 #include "resultats_window.h"
+#include "sqlite_results_sql.h"
 #include "sqlite_results_store.h"
 
 #include "compteur/groupes.h"
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -108,6 +111,42 @@ QString abimee(int lues)
         .arg(n);
 }
 
+// The export as LibreOffice Calc saves it again after its default import:
+// no byte-order mark, LF, `separateur` between the fields, numbers without
+// the spaces between their digits, a cell's line breaks as LF;
+// `dateFrancaise` rewrites the dates as 15/12/2026 09:41:07.
+QByteArray commeUnTableur(QByteArray texte, const QByteArray& separateur, bool dateFrancaise)
+{
+    texte.remove(0, 3).replace("\r\n", "\n").replace("\";\"", "\"" + separateur + "\"");
+    const qsizetype enTete = texte.indexOf('\n');
+    texte.replace(0, enTete, texte.left(enTete).replace(";", separateur));
+    QString lu = QString::fromUtf8(texte);
+    lu.replace(QRegularExpression(QStringLiteral("(\\d)[ \u00A0](?=\\d)")), QStringLiteral("\\1"));
+    if (dateFrancaise)
+        lu.replace(QRegularExpression(QStringLiteral("(\\d{4})-(\\d\\d)-(\\d\\d)T")), QStringLiteral("\\3/\\2/\\1 "));
+    return lu.toUtf8();
+}
+
+QStringList noms(ResultsStore& store, const QString& file, int ajoutees, int dejaLa)
+{
+    ResultsStore::Importation importation;
+    if (!store.importer(file, importation))
+        return {QStringLiteral("refusé : ") + store.error()};
+    if (importation.ajoutees != ajoutees || importation.dejaLa != dejaLa)
+        return {QStringLiteral("%1 ajoutées, %2 déjà là").arg(importation.ajoutees).arg(importation.dejaLa)};
+    return importation.noms;
+}
+
+// The other computer's file or its export, in `there`.
+QString apporte(ResultsStore& source, const QTemporaryDir& there, bool enCsv)
+{
+    const QString copie = there.filePath(enCsv ? "apporte.csv" : "apporte.sqlite");
+    QFile::remove(copie);
+    if (enCsv ? !source.exporter(copie) : !QFile::copy(source.path(), copie))
+        return {};
+    return copie;
+}
+
 } // namespace
 
 class ResultsImportTest : public QObject {
@@ -124,6 +163,13 @@ private slots:
     void damagedCopy_data();
     void damagedCopy();
     void largestId();
+    void savedAgainBySpreadsheet_data();
+    void savedAgainBySpreadsheet();
+    void renamedHere_data();
+    void renamedHere();
+    void renamedThere_data();
+    void renamedThere();
+    void formerNameGivenAgain();
     void countsGroupedByThree();
     void windowImports_data();
     void windowImports();
@@ -264,7 +310,7 @@ void ResultsImportTest::refused()
     } else if (bytes == "LATER") {
         QVERIFY(QFile::copy(source_, file));
         Connexion later(file);
-        QVERIFY(later.exec("PRAGMA user_version = 3"));
+        QVERIFY(later.exec(QStringLiteral("PRAGMA user_version = %1").arg(sqlite_results::schemaVersion() + 1)));
     } else if (bytes.startsWith("EXPORT")) {
         // Two good lines, then a damaged one: none is added.
         QByteArray text = octets(export_);
@@ -273,7 +319,7 @@ void ResultsImportTest::refused()
     } else if (!bytes.isEmpty()) {
         QVERIFY(ecrireOctets(file, bytes));
     }
-    ResultsStore::Importation importation{7, 7};
+    ResultsStore::Importation importation{7, 7, {}};
     QVERIFY(!store.importer(file, importation));
     QVERIFY2(store.error().contains(said), qPrintable(store.error()));
     QCOMPARE(importation.ajoutees, 0);
@@ -336,11 +382,140 @@ void ResultsImportTest::largestId()
     importe(store, copie, 10, 0);
 }
 
+// The export opened in a spreadsheet, saved and brought again: the same
+// answers, whatever it did to their numbers and dates.
+void ResultsImportTest::savedAgainBySpreadsheet_data()
+{
+    QTest::addColumn<QByteArray>("separateur");
+    QTest::addColumn<bool>("dateFrancaise");
+    QTest::newRow("semicolons") << QByteArray(";") << false;
+    QTest::newRow("commas") << QByteArray(",") << false;
+    QTest::newRow("tabs") << QByteArray("\t") << false;
+    QTest::newRow("dates rewritten") << QByteArray(";") << true;
+}
+
+void ResultsImportTest::savedAgainBySpreadsheet()
+{
+    QFETCH(QByteArray, separateur);
+    QFETCH(bool, dateFrancaise);
+    QTemporaryDir here;
+    const QString enregistre = here.filePath("enregistre.csv");
+    QVERIFY(ecrireOctets(enregistre, commeUnTableur(octets(export_), separateur, dateFrancaise)));
+    // The numbers are written otherwise: "999999", "1000".
+    QVERIFY(octets(enregistre).contains("999999"));
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, export_, kReponses, 0);
+    importe(store, enregistre, 0, kReponses);
+    QCOMPARE(lus(store), lusSource_);
+    // Brought first, it gives the same results, its ranges grouped again.
+    SqliteResultsStore autre(here.filePath("autre.sqlite"));
+    importe(autre, enregistre, kReponses, 0);
+    importe(autre, export_, 0, kReponses);
+    importe(autre, source_, 0, kReponses);
+    QCOMPARE(lus(autre).size(), lusSource_.size());
+    QCOMPARE(autre.series(kLea).front().jusqua, QStringLiteral("999\u00A0999"));
+}
+
+// Léa renamed here; the other computer's copy still has her former name:
+// her answers go under her name here, none twice, and the former name does
+// not come back; whether her answers were merged here before or not.
+void ResultsImportTest::renamedHere_data()
+{
+    QTest::addColumn<bool>("enCsv");
+    QTest::addColumn<bool>("dejaFusionnee");
+    QTest::newRow("its export, merged before") << true << true;
+    QTest::newRow("its results file, merged before") << false << true;
+    QTest::newRow("its export, never merged") << true << false;
+    QTest::newRow("its results file, never merged") << false << false;
+}
+
+void ResultsImportTest::renamedHere()
+{
+    QFETCH(bool, enCsv);
+    QFETCH(bool, dejaFusionnee);
+    QTemporaryDir here;
+    QTemporaryDir there;
+    QVERIFY(QFile::copy(source_, there.filePath("resultats.sqlite")));
+    SqliteResultsStore source(there.filePath("resultats.sqlite"));
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    QVERIFY(store.open());
+    if (dejaFusionnee)
+        importe(store, source_, kReponses, 0);
+    else
+        QVERIFY(store.ajouterEleve(kLea));
+    const QString martin = QStringLiteral("Léa Martin");
+    QVERIFY(store.renommerEleve(kLea, martin));
+    const qint64 serie = source.commencerSerie(kLea, QStringLiteral("Calculer"), QStringLiteral("999"));
+    QVERIFY(source.garderReponse(serie, QStringLiteral("Calcule : 1 + 1"), "2", "2", true, 2));
+    const QString copie = apporte(source, there, enCsv);
+    QVERIFY(!copie.isEmpty());
+    const QStringList dit{QStringLiteral("« Léa » de la copie est « Léa Martin » ici")};
+    QCOMPARE(noms(store, copie, dejaFusionnee ? 1 : kReponses + 1, dejaFusionnee ? kReponses : 0), dit);
+    QCOMPARE(store.eleves(), QStringList({martin, kZoe}));
+    QCOMPARE(store.nombreDeReponses(martin), 21);
+    QCOMPARE(store.nombreDeReponses(kLea), 0);
+    QCOMPARE(noms(store, copie, 0, kReponses + 1), dit);
+    QCOMPARE(ResultsStore::importationEnTexte({0, 26, dit}),
+             QStringLiteral("0 réponses ajoutées, 26 déjà là ; « Léa » de la copie est « Léa Martin » ici"));
+}
+
+// Léa renamed on the other computer, after her answers were merged here:
+// found here by her answers, the copy's name goes under hers here, said.
+void ResultsImportTest::renamedThere_data()
+{
+    QTest::addColumn<bool>("enCsv");
+    QTest::newRow("its export") << true;
+    QTest::newRow("its results file") << false;
+}
+
+void ResultsImportTest::renamedThere()
+{
+    QFETCH(bool, enCsv);
+    QTemporaryDir here;
+    QTemporaryDir there;
+    QVERIFY(QFile::copy(source_, there.filePath("resultats.sqlite")));
+    SqliteResultsStore source(there.filePath("resultats.sqlite"));
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    importe(store, source_, kReponses, 0);
+    QVERIFY(source.renommerEleve(kLea, QStringLiteral("Léa Martin")));
+    const qint64 serie = source.commencerSerie(QStringLiteral("Léa Martin"), QStringLiteral("Calculer"), "999");
+    QVERIFY(source.garderReponse(serie, QStringLiteral("Calcule : 1 + 1"), "2", "2", true, 2));
+    const QString copie = apporte(source, there, enCsv);
+    QCOMPARE(noms(store, copie, 1, kReponses), QStringList{QStringLiteral("« Léa Martin » de la copie est « Léa » ici")});
+    QCOMPARE(store.eleves(), QStringList({kLea, kZoe}));
+    QCOMPARE(store.nombreDeReponses(kLea), 21);
+    // A pupil new here, with answers of her own only, is added as she is.
+    SqliteResultsStore vide(here.filePath("vide.sqlite"));
+    QCOMPARE(noms(vide, copie, kReponses + 1, 0), QStringList());
+    QCOMPARE(vide.eleves(), QStringList({QStringLiteral("Léa Martin"), kZoe}));
+}
+
+// The former name given to another pupil here since: the copy's answers
+// under that name from before the rename are the renamed pupil's, later
+// ones the new pupil's.
+void ResultsImportTest::formerNameGivenAgain()
+{
+    QTemporaryDir here;
+    SqliteResultsStore store(here.filePath("resultats.sqlite"));
+    QVERIFY(store.open());
+    QVERIFY(store.ajouterEleve(kLea));
+    QVERIFY(store.renommerEleve(kLea, QStringLiteral("Léa Martin")));
+    QVERIFY(store.ajouterEleve(kLea));
+    QByteArray texte = "\xEF\xBB\xBF" + QByteArray::fromStdString(compteur::enTeteCsv()) + "\r\n";
+    for (const char* date : {"2020-01-06 09:00:00", "2020-01-06 09:00:05", "2999-01-06 09:00:00"})
+        texte += QByteArray("\"Léa\";\"") + date + "\";\"Calculer\";\"999\";\"Calcule : 1 + 1\";\"2\";\"2\";\"oui\";\"2,0\"\r\n";
+    QVERIFY(ecrireOctets(here.filePath("apporte.csv"), texte));
+    QCOMPARE(noms(store, here.filePath("apporte.csv"), 3, 0),
+             QStringList{QStringLiteral("« Léa » de la copie est « Léa Martin » ici")});
+    QCOMPARE(store.nombreDeReponses(QStringLiteral("Léa Martin")), 2);
+    QCOMPARE(store.nombreDeReponses(kLea), 1);
+}
+
 void ResultsImportTest::countsGroupedByThree()
 {
-    QCOMPARE(ResultsStore::importationEnTexte({60000, 1234567}),
+    QCOMPARE(ResultsStore::importationEnTexte({60000, 1234567, {}}),
              QStringLiteral("60\u00A0000 réponses ajoutées, 1\u00A0234\u00A0567 déjà là"));
-    QCOMPARE(ResultsStore::importationEnTexte({1, 0}), QStringLiteral("1 réponse ajoutée, 0 déjà là"));
+    QCOMPARE(ResultsStore::importationEnTexte({1, 0, {}}), QStringLiteral("1 réponse ajoutée, 0 déjà là"));
 }
 
 void ResultsImportTest::windowImports_data()

@@ -279,7 +279,8 @@ void ResultsReadingTest::secondsWrittenAlike()
     QStringList exported;
     csv.readLine(); // the headings
     while (!csv.atEnd())
-        exported.append(QString::fromUtf8(csv.readLine()).trimmed().section(QLatin1Char(';'), -1));
+        exported.append(
+            QString::fromUtf8(csv.readLine()).trimmed().section(QLatin1Char(';'), -1).remove(QLatin1Char('"')));
     QCOMPARE(exported, shown);
 }
 

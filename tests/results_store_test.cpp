@@ -678,7 +678,9 @@ void ResultsStoreTest::migratesFromVersion1()
     }
 
     Connexion connexion(path);
-    QCOMPARE(connexion.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(connexion.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QVERIFY(connexion.colonne(QStringLiteral("SELECT name FROM pragma_table_info('renommages')"))
+                .contains(QStringLiteral("ancien")));
     QVERIFY(connexion.colonne(QStringLiteral("SELECT name FROM pragma_table_info('series')"))
                 .contains(QStringLiteral("fin")));
     QVERIFY(connexion.valeur(QStringLiteral("SELECT fin FROM series WHERE id = 1")).isNull());
@@ -701,7 +703,7 @@ void ResultsStoreTest::newerVersionLeftUntouched()
         Connexion futur(path);
         QVERIFY(futur.exec(QStringLiteral("CREATE TABLE eleves(id INTEGER PRIMARY KEY, nom TEXT, classe TEXT)")));
         QVERIFY(futur.exec(QStringLiteral("INSERT INTO eleves(nom, classe) VALUES ('Alice', 'CM1')")));
-        QVERIFY(futur.exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(futur.exec(QStringLiteral("PRAGMA user_version = 4")));
     }
     const QByteArray bytes = octets(path);
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -749,14 +751,16 @@ void ResultsStoreTest::exportForSpreadsheets()
              QByteArray("Élève;Date;Exercice;Jusqu'à;Question;Réponse donnée;Bonne réponse;Juste;Secondes\r"));
 
     // Oldest first, each with its series' pupil, exercise and range.
-    const QString premierMoment = seconde(store.reponses(premiere)[0].moment);
-    const QString sansNomMoment = seconde(store.reponses(sansNom)[0].moment);
+    // Every field quoted, the dates as a spreadsheet reads dates.
+    const QString premierMoment = seconde(store.reponses(premiere)[0].moment).replace(' ', 'T');
+    const QString sansNomMoment = seconde(store.reponses(sansNom)[0].moment).replace(' ', 'T');
     QCOMPARE(QString::fromUtf8(lines[1]),
-             QStringLiteral("\"Zoé \"\"la grande\"\"; B.\";%1;Écrire en chiffres;999 999;Écris quarante-deux.;42;42;"
-                            "oui;4,2\r")
+             QStringLiteral("\"Zoé \"\"la grande\"\"; B.\";\"%1\";\"Écrire en chiffres\";\"999 999\";"
+                            "\"Écris quarante-deux.\";\"42\";\"42\";\"oui\";\"4,2\"\r")
                  .arg(premierMoment));
     QCOMPARE(QString::fromUtf8(lines[2]),
-             QStringLiteral("Sans nom;%1;Calculer;999;7 + 1;9;8;non;3,5\r").arg(sansNomMoment));
+             QStringLiteral("\"Sans nom\";\"%1\";\"Calculer\";\"999\";\"7 + 1\";\"9\";\"8\";\"non\";\"3,5\"\r")
+                 .arg(sansNomMoment));
     QVERIFY(lines[3].startsWith("\"Zoé \"\"la grande\"\"; B.\";"));
 }
 

@@ -181,11 +181,12 @@ void ResultsTrustTest::lockNeverGoesCsvAtQuitting()
     for (int n = 2; n <= 4; ++n) {
         const QList<QByteArray> fields = lines[n - 1].chopped(1).split(';');
         QCOMPARE(fields.size(), 9);
-        QCOMPARE(QString::fromUtf8(fields[0]), QStringLiteral("Zoé"));
-        QCOMPARE(QString::fromUtf8(fields[2]), kEcrire);
-        QCOMPARE(QString::fromUtf8(fields[3]), QStringLiteral("999 999"));
-        QCOMPARE(QString::fromUtf8(fields[4]), QStringLiteral("Écris %1.").arg(n));
-        QCOMPARE(fields[7], n % 2 == 0 ? QByteArray("oui") : QByteArray("non"));
+        const auto champ = [&fields](int i) { return QString::fromUtf8(fields[i]).remove(QLatin1Char('"')); };
+        QCOMPARE(champ(0), QStringLiteral("Zoé"));
+        QCOMPARE(champ(2), kEcrire);
+        QCOMPARE(champ(3), QStringLiteral("999 999"));
+        QCOMPARE(champ(4), QStringLiteral("Écris %1.").arg(n));
+        QCOMPARE(champ(7), n % 2 == 0 ? QStringLiteral("oui") : QStringLiteral("non"));
     }
     QCOMPARE(store.enAttente(), 0);
     QVERIFY(store.garderEnAttente().isEmpty());
@@ -416,6 +417,12 @@ void ResultsTrustTest::everyRowReadAloneComesBack()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
     QVERIFY(fillResults(path, kSeries, pageSize));
+    const QString rename = QStringLiteral("Bob>Bob Martin");
+    {
+        // A rename, which another computer's copy still needs to merge.
+        SqliteResultsStore renamed(path);
+        QVERIFY(renamed.renommerEleve(QStringLiteral("Bob"), QStringLiteral("Bob Martin")));
+    }
     const QByteArray bytes = damage(path, table, which);
     QVERIFY(!bytes.isEmpty());
     const Readable alone = readableAlone(path, kSeries);
@@ -441,6 +448,8 @@ void ResultsTrustTest::everyRowReadAloneComesBack()
     };
     QCOMPARE(ids(QStringLiteral("SELECT id FROM series")), alone.series);
     QCOMPARE(ids(QStringLiteral("SELECT id FROM reponses")), reponses);
+    QCOMPARE(connexion.colonne(QStringLiteral("SELECT ancien || '>' || nouveau FROM renommages")),
+             QVariantList{rename});
 }
 
 void ResultsTrustTest::versionFromElsewhere_data()
