@@ -21,9 +21,10 @@ ResultsEntries::ResultsEntries(QWidget* window, ContextMenu& menu, std::function
         connect(addMenuEntry(main, "Resultats1", QString::fromUtf8("Résultats…")), &QAction::triggered, this,
                 &ResultsEntries::Resultats1Click);
     });
-    // Only when a journal is there: a session without results never loads
-    // their module.
-    QTimer::singleShot(0, this, [this] {
+    // Once the window is up, and only when a journal is there: a session
+    // without results never loads their module.
+    constexpr int kAfterStartMs = 1000;
+    QTimer::singleShot(kAfterStartMs, this, [this] {
         ResultsStore* results = ResultsStore::journaux(ResultsStore::defaultPath()).isEmpty() ? nullptr : store();
         const QString told = results && results->open() ? results->prendreAvertissement() : QString();
         if (!told.isEmpty())
