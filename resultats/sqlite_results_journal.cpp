@@ -86,7 +86,8 @@ void SqliteResultsStore::journalise()
 {
     if (journaled_ == waiting_.size())
         return;
-    if (!journal_.isEmpty()) {
+    // Ours, unless it went (a teacher removed it): then a new one, whole.
+    if (!journal_.isEmpty() && QFileInfo::exists(journal_)) {
         QSet<qint64> series = journalSeries_;
         if (appendSynced(journal_, journalLines(journaled_, series)).isEmpty()) {
             journaled_ = waiting_.size();

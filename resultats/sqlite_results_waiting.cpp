@@ -246,9 +246,10 @@ QString SqliteResultsStore::avis() const
 QString SqliteResultsStore::prendreAvertissement()
 {
     QStringList told;
-    if (!recoveredTold_ && !recovered_.isEmpty())
+    if (!recoveredTold_ && !recovered_.isEmpty()) {
         told << recovered_;
-    recoveredTold_ = true;
+        recoveredTold_ = true;
+    }
     if (replayed_ > 0) {
         told << QString::fromUtf8(replayed_ == 1 ? "%1 réponse gardée pendant que %2 a été enregistrée."
                                                  : "%1 réponses gardées pendant que %2 ont été enregistrées.")

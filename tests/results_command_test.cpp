@@ -115,12 +115,14 @@ void ResultsCommandTest::exportToAFullDisk_data()
 {
     QTest::addColumn<int>("answers");
     QTest::addColumn<QByteArray>("former");
-    // Those that Qt's buffer of 16 KiB holds until the file closes, and
-    // more than it holds.
+#ifdef Q_OS_LINUX
+    // A tmpfs, Linux's. Those that Qt's buffer of 16 KiB holds until the
+    // file closes, and more than it holds.
     QTest::newRow("10 réponses") << 10 << QByteArray();
     QTest::newRow("120 réponses") << 120 << QByteArray();
     QTest::newRow("400 réponses") << 400 << QByteArray();
     QTest::newRow("10 réponses, un export d'avant") << 10 << QByteArray("d'avant\r\n");
+#endif
 }
 
 // Never said written when the disk is full: the documented code, why and

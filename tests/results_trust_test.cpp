@@ -233,6 +233,14 @@ void ResultsTrustTest::fullDiskAnswersWaitInDocuments()
                  QStringList({QStringLiteral("plein"), QStringLiteral("resultats.sqlite")}));
     }
     QVERIFY(disque.vider());
+    // Another results file of the same name leaves it: it is not its own.
+    {
+        QTemporaryDir ailleurs;
+        SqliteResultsStore autre(ailleurs.filePath(QStringLiteral("resultats.sqlite")));
+        QVERIFY2(autre.open(), qPrintable(autre.error()));
+        QCOMPARE(autre.nombreDeReponses(QString()), 0);
+        QVERIFY(autre.prendreAvertissement().isEmpty());
+    }
     SqliteResultsStore next(path);
     QVERIFY2(next.open(), qPrintable(next.error()));
     QCOMPARE(next.prendreAvertissement(),
