@@ -3,6 +3,11 @@
 // not be written, told and tried again.
 #include "practice_session.h"
 
+#include "announcement.h"
+#include "consigne_band.h"
+#include "number_reading.h"
+#include "panel_layout.h"
+#include "practice_menu.h"
 #include "results_recorder.h"
 
 #include <QEvent>
@@ -11,8 +16,14 @@
 
 #include <utility>
 
-void PracticeSession::keepResults(std::function<ResultsStore*()> store,
-                                  std::function<std::optional<QString>()> whoPractises,
+namespace {
+
+// How often what waits for the file is tried again.
+constexpr int kRetryMs = 2000;
+
+} // namespace
+
+void PracticeSession::keepResults(std::function<ResultsStore*()> store, std::function<QuiPratique()> whoPractises,
                                   std::function<void(const QString&)> tell)
 {
     recorder_ = std::make_unique<ResultsRecorder>(std::move(store));
@@ -20,8 +31,14 @@ void PracticeSession::keepResults(std::function<ResultsStore*()> store,
     tell_ = std::move(tell);
     // Without waiting for another program: the window stays free.
     retry_ = new QTimer(this);
-    retry_->setInterval(2000);
+    retry_->setInterval(kRetryMs);
     connect(retry_, &QTimer::timeout, this, &PracticeSession::retryWaiting);
+    classRetry_ = new QTimer(this);
+    classRetry_->setInterval(kRetryMs);
+    connect(classRetry_, &QTimer::timeout, this, [this] {
+        if (awaited_)
+            start(*awaited_);
+    });
     // What still waits at quitting is kept before the window goes.
     window_->installEventFilter(this);
 }
@@ -61,3 +78,42 @@ bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+std::optional<QString> PracticeSession::whoPractises(compteur::Exercice exercice)
+{
+    const QuiPratique qui = whoPractises_ ? whoPractises_() : QuiPratique{QString()};
+    const bool waited = awaited_.has_value();
+    if (qui.attendre) {
+        const bool told = awaited_ == exercice;
+        awaited_ = exercice;
+        classRetry_->start();
+        // The last score gives way to the wait.
+        serie_.reset();
+        reading_.holdMarks(false);
+        showBand();
+        showEntries();
+        buttonsChanged_();
+        window_->update();
+        if (!told)
+            announcement_->announce(band_->accessibleName());
+        return std::nullopt;
+    }
+    awaited_.reset();
+    classRetry_->stop();
+    // Closed once it could be asked: the wait ends with no series.
+    if (waited && !qui.eleve)
+        stop();
+    return qui.eleve;
+}
+
+void PracticeSession::showClassAwaited()
+{
+    makeBand();
+    layout_.showBand(band_, true);
+    band_->setNotice({});
+    band_->showRepeat(false);
+    band_->showQuestion(PracticeMenu::caption(*awaited_),
+                        QString::fromUtf8("Attends un peu\u00a0: la liste de la classe est dans le fichier des"
+                                          " résultats, qu'un autre programme occupe."),
+                        {}, QString::fromUtf8("«\u00a0Qui s'entraîne\u00a0?\u00a0» s'ouvrira tout seul. Échap\u00a0:"
+                                              " arrêter."));
+}

@@ -81,7 +81,7 @@ void PracticeSession::start(Exercice exercice)
     // Never a question nobody can hear.
     if (!whyNot(exercice).isEmpty())
         return;
-    const std::optional<QString> eleve = whoPractises_ ? whoPractises_() : QString();
+    const std::optional<QString> eleve = whoPractises(exercice);
     if (!eleve)
         return;
     eleve_ = *eleve;
@@ -109,12 +109,7 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     reading_.holdMarks(true);
     reading_.change([this, &questions] { serie_ = std::make_unique<Entrainement>(counter_, std::move(questions)); },
                     NumberReading::Marks::None);
-    // The band is made for the first series.
-    if (!band_) {
-        band_ = new ConsigneBand(window_);
-        connect(band_->repeat(), &QPushButton::clicked, this, &PracticeSession::repeat);
-        layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
-    }
+    makeBand();
     layout_.showBand(band_, true);
     if (recorder_) {
         recorder_->begin(eleve_, PracticeMenu::caption(exercice),
@@ -252,9 +247,21 @@ void PracticeSession::corrected()
     announcement_->announce(text(compteur::ecritureDecimale(counter_.nombreDecimal())));
 }
 
+void PracticeSession::makeBand()
+{
+    if (band_)
+        return;
+    band_ = new ConsigneBand(window_);
+    connect(band_->repeat(), &QPushButton::clicked, this, &PracticeSession::repeat);
+    layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
+}
+
 void PracticeSession::stop()
 {
     correction_->finish();
+    awaited_.reset();
+    if (classRetry_)
+        classRetry_->stop();
     if (running()) {
         serie_->arreter();
         endSeries();
@@ -300,9 +307,12 @@ void PracticeSession::showBand()
                            && serie_->question().exercice == Exercice::Chiffre
                            && serie_->etape() != Entrainement::Etape::Arrete;
     reading_.frameCell(corrected ? serie_->question().colonne : 0);
-    if (!serie_)
+    if (awaited_)
+        showClassAwaited();
+    if (!serie_ || awaited_)
         return;
-    band_->setNotice(recorder_ ? recorder_->waiting() : QString());
+    // Why nothing is kept, the first time; else answers that wait.
+    band_->setNotice(!notKept_.isEmpty() ? notKept_ + QLatin1Char('.') : recorder_ ? recorder_->waiting() : QString());
     if (!serie_->enCours()) {
         band_->showScore(text(serie_->bilan()), text(serie_->suite()), wordsVerdict(*serie_));
         return;
@@ -331,5 +341,5 @@ bool PracticeSession::typing() const
 // can be chosen.
 void PracticeSession::showEntries()
 {
-    menu_->showEntries(running() || correction_->running(), serie_ != nullptr);
+    menu_->showEntries(running() || correction_->running(), shown());
 }

@@ -7,6 +7,8 @@
 // the band until Enter starts the same series again or Escape stops.
 #pragma once
 
+#include "results_entries.h"
+
 #include "compteur/buttons.h"
 #include "compteur/entrainement.h"
 
@@ -43,8 +45,9 @@ public:
 
     // A series holds the panel: a question or its verdict is shown.
     bool running() const { return serie_ && serie_->enCours(); }
-    // The band shows a series, its score or its partial score.
-    bool shown() const { return serie_ != nullptr; }
+    // The band shows a series, its score or its partial score, or tells
+    // the pupil to wait for the class list.
+    bool shown() const { return serie_ != nullptr || awaited_.has_value(); }
     // The next series is drawn from `seed` instead of the clock.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
@@ -58,10 +61,10 @@ public:
 
     // Each series is kept in `store` (null when results cannot be kept), for
     // the pupil `whoPractises` names (empty for none); a series starts only
-    // when it names one. `tell` shows the teacher what the file needs them
-    // to know: a damaged file read back, answers kept apart at quitting.
-    void keepResults(std::function<ResultsStore*()> store,
-                     std::function<std::optional<QString>()> whoPractises,
+    // when it names one, and is asked for again while it says to wait.
+    // `tell` shows the teacher what the file needs them to know: a damaged
+    // file read back, answers left waiting at quitting.
+    void keepResults(std::function<ResultsStore*()> store, std::function<QuiPratique()> whoPractises,
                      std::function<void(const QString&)> tell);
     void start(compteur::Exercice exercice);
     // Stops a running series, with its partial score; else puts the score away.
@@ -79,7 +82,14 @@ private:
     // Reacts to what the series did, the press already made.
     void react(compteur::Entrainement::Evenement event, QStringList& heard);
     void judged(QStringList& heard);
+    // Made for the first series, or the first wait.
+    void makeBand();
     // The results' part, in practice_results.cpp, with keepResults().
+    // Who practises the series of `exercice`: none when it does not start
+    // now. While the class list cannot be read yet, the band tells the
+    // pupil to wait, and the series is asked for again until it can.
+    std::optional<QString> whoPractises(compteur::Exercice exercice);
+    void showClassAwaited();
     void tellNotKept(QStringList& heard);
     // Writes what waits; the retries stop once nothing does.
     void retryWaiting();
@@ -111,9 +121,12 @@ private:
     std::unique_ptr<compteur::Entrainement> serie_;
     compteur::Exercice exercice_ = compteur::Exercice::Ecrire;
     std::unique_ptr<ResultsRecorder> recorder_;
-    std::function<std::optional<QString>()> whoPractises_;
+    std::function<QuiPratique()> whoPractises_;
     std::function<void(const QString&)> tell_;
     QTimer* retry_ = nullptr;
+    // The exercise chosen while the class list is awaited, asked for again.
+    std::optional<compteur::Exercice> awaited_;
+    QTimer* classRetry_ = nullptr;
     bool waitingTold_ = false;
     // Who practises, empty for "Sans nom"; and, once, that nothing is kept.
     QString eleve_;

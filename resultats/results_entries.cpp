@@ -6,6 +6,8 @@
 #include "results_module.h"
 #include "results_store.h"
 
+#include <QTimer>
+
 #include <utility>
 
 ResultsEntries::ResultsEntries(QWidget* window, ContextMenu& menu, std::function<double()> scale,
@@ -19,6 +21,15 @@ ResultsEntries::ResultsEntries(QWidget* window, ContextMenu& menu, std::function
         connect(addMenuEntry(main, "Resultats1", QString::fromUtf8("Résultats…")), &QAction::triggered, this,
                 &ResultsEntries::Resultats1Click);
     });
+    // Once the window is up, and only when a journal is there: a session
+    // without results never loads their module.
+    constexpr int kAfterStartMs = 1000;
+    QTimer::singleShot(kAfterStartMs, this, [this] {
+        ResultsStore* results = ResultsStore::journaux(ResultsStore::defaultPath()).isEmpty() ? nullptr : store();
+        const QString told = results && results->open() ? results->prendreAvertissement() : QString();
+        if (!told.isEmpty())
+            tell_(told);
+    });
 }
 
 ResultsEntries::~ResultsEntries() = default;
@@ -30,13 +41,17 @@ ResultsStore* ResultsEntries::store()
     return store_.get();
 }
 
-std::optional<QString> ResultsEntries::whoPractises()
+QuiPratique ResultsEntries::whoPractises()
 {
     ResultsStore* results = store();
-    const QStringList eleves = results && results->open() ? results->eleves() : QStringList();
+    const QStringList eleves = results ? results->eleves() : QStringList();
+    // Never a named class's series given to nobody because the file was
+    // busy before its list was read.
+    if (eleves.isEmpty() && results && results->classeEnAttente())
+        return {std::nullopt, true};
     if (eleves.isEmpty())
-        return QString();
-    return resultsModule()->demanderQuiSEntraine(eleves, scale_(), window_);
+        return {QString()};
+    return {resultsModule()->demanderQuiSEntraine(eleves, scale_(), window_)};
 }
 
 bool ResultsEntries::opened()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class and its results in the main window's menu: "Élèves de la
 // classe…" and "Résultats…", the store they and practice share, made when
-// first needed, and who practises, asked when the class has a list.
+// first needed, and who practises, asked when the class has a list. At
+// start, answers a program left waiting are written, and said once.
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,14 @@ class ContextMenu;
 class QWidget;
 class ResultsStore;
 
+// Who practises: the name chosen, empty for "Sans nom"; none when no
+// series is to start. `attendre` while the class cannot be read yet
+// (another program holds the file): the series is to be asked for again.
+struct QuiPratique {
+    std::optional<QString> eleve;
+    bool attendre = false;
+};
+
 class ResultsEntries : public QObject {
 public:
     // `scale` is the panel's, for the windows; `tell` shows why results
@@ -26,9 +35,9 @@ public:
     // Made when practice or a window first needs it; null when the results
     // module cannot be loaded.
     ResultsStore* store();
-    // With a class list, "Qui s'entraîne ?": the name chosen, empty for
-    // none or "Sans nom"; no value when no series is to start.
-    std::optional<QString> whoPractises();
+    // With a class list, "Qui s'entraîne ?", from the class as last read
+    // when the file cannot be read now.
+    QuiPratique whoPractises();
 
     void Eleves1Click();
     void Resultats1Click();

@@ -50,7 +50,7 @@ QString ResultsRecorder::takeFailure()
     if (told_ || failure_.isEmpty())
         return {};
     told_ = true;
-    return QString::fromUtf8("Les résultats ne sont pas gardés : ") + failure_;
+    return QString::fromUtf8("Les résultats ne sont pas gardés\u00a0: ") + failure_;
 }
 
 QString ResultsRecorder::takeWarning()

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupils' results: the class list, each series and each answer, written
 // when it is given. Opened on first use. A series or an answer that cannot
-// be written yet (the file busy, the disk full, its folder gone) waits in
-// memory and is written with the next one that can be; when nothing can be
-// kept, every call says so and nothing else happens, so that practice goes
-// on. Kept by SqliteResultsStore, in the results module.
+// be written yet (the file busy, the disk full, its folder gone) waits, in
+// memory and at once in a journal on the disk, and is written with the next
+// one that can be, or by the next program to open the file; when nothing
+// can be kept, every call says so and nothing else happens, so that
+// practice goes on. Kept by SqliteResultsStore, in the results module.
 #pragma once
 
+#include "documents_folder.h"
+
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStandardPaths>
 #include <QString>
@@ -26,6 +31,23 @@ public:
         return folder.isEmpty() ? QString() : folder + QStringLiteral("/resultats.sqlite");
     }
     virtual QString path() const = 0;
+    // The journals where answers wait for the results file `path`: beside
+    // it, else in the documents folder, named after it
+    // ("resultats-en-attente-20261217-101500.journal"). open() writes
+    // those a program left into the file.
+    static QStringList journaux(const QString& path)
+    {
+        const QFileInfo results(path);
+        const QStringList pattern{results.completeBaseName() + QStringLiteral("-en-attente-*.journal")};
+        QStringList found;
+        for (const QString& folder : {results.absolutePath(), documentsFolder()}) {
+            for (const QFileInfo& file : QDir(folder).entryInfoList(pattern, QDir::Files, QDir::Name)) {
+                if (!found.contains(file.absoluteFilePath()))
+                    found << file.absoluteFilePath();
+            }
+        }
+        return found;
+    }
     // Opens the file for reading and writing, or for reading alone where it
     // or its folder is read-only: creates or migrates its schema, and copies
     // what can still be read of a damaged file into a new one. False when
@@ -33,13 +55,15 @@ public:
     // Every call opens first; once open, later calls answer at once, and a
     // file that cannot be used (another program's, a newer version's) makes
     // every call fail at once. A failure that may pass (a lock, a folder
-    // gone) is tried again by the next call.
+    // gone) is tried again by the next call. Opened for writing, it writes
+    // what waits in the journals of programs that stopped.
     virtual bool open() = 0;
     virtual QString error() const = 0;
     // The name a damaged file was kept under when open() found it, or empty.
     virtual QString keptAside() const = 0;
     // What the teacher is told once, in a pop-up, of what open() found: how
-    // much of a damaged file was read back; else empty.
+    // much of a damaged file was read back, how many answers that waited in
+    // a journal are now written; else empty.
     virtual QString prendreAvertissement() = 0;
     // What the teacher's windows say of the file, a line each: a damaged
     // file read back, nothing new that can be kept, answers that wait; empty
@@ -56,14 +80,18 @@ public:
     // the file is open (opening it first waits half a second at most): true
     // when nothing waits any more.
     virtual bool ecrireEnAttente() = 0;
-    // At quitting: what waits is tried once more, and the answers still
-    // waiting are written as the export's lines to a dated CSV file beside
-    // the results file (else in the documents folder). What the teacher is
-    // to be told of it, naming the file; empty when nothing was left.
+    // At quitting: what waits is tried once more; what is still waiting
+    // stays in its journal, for the next program to open the file. What the
+    // teacher is to be told of it, naming the journal; empty when nothing
+    // was left.
     virtual QString garderEnAttente() = 0;
 
-    // The class, in French alphabetical order.
+    // The class, in French alphabetical order; as last read while the file
+    // cannot be read.
     virtual QStringList eleves() = 0;
+    // The class has never been read in this run and another program holds
+    // the file: eleves() is empty for now, not for good.
+    virtual bool classeEnAttente() const = 0;
     // False for an empty name, "Sans nom" or one already in the class;
     // spaces around the name are dropped.
     virtual bool ajouterEleve(const QString& nom) = 0;

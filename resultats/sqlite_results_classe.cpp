@@ -24,7 +24,13 @@ QStringList SqliteResultsStore::eleves()
         noms.append(query.value(0).toString());
     std::sort(noms.begin(), noms.end(), QCollator(QLocale(QLocale::French, QLocale::France)));
     classe_ = noms;
+    classeLue_ = true;
     return noms;
+}
+
+bool SqliteResultsStore::classeEnAttente() const
+{
+    return !classeLue_ && stopped_.isEmpty() && busy_;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "sqlite_results_store.h"
 
 #include "sqlite_results_sql.h"
+#include "synced_file.h"
 
 #include "compteur/releve.h"
 
@@ -22,7 +23,6 @@ using sqlite_results::csvStart;
 using sqlite_results::date;
 using sqlite_results::exec;
 using sqlite_results::pupil;
-using sqlite_results::writeFile;
 
 namespace {
 
@@ -142,10 +142,11 @@ std::optional<int> SqliteResultsStore::exporter(const QString& file)
         reponse.secondes = query.value(8).toDouble();
         text += csvLine(compteur::ligneCsv(reponse));
     }
-    if (writeFile(file, text))
-        return written;
-    error_ = QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
-    return std::nullopt;
+    if (const QString why = writeWhole(file, text); !why.isEmpty()) {
+        error_ = QStringLiteral("impossible d'écrire le fichier %1 : %2").arg(QDir::toNativeSeparators(file), why);
+        return std::nullopt;
+    }
+    return written;
 }
 
 bool SqliteResultsStore::effacer(const QString& eleve)

@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -44,6 +44,35 @@ enum Code { Perm = 3, Busy = 5, Locked = 6, ReadOnly = 8, IoErr = 10, Corrupt = 
 inline int code(const QSqlError& error)
 {
     return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// Why answers wait: the key a journal keeps, as the band says it, and as
+// it is said once they are written.
+struct Raison {
+    const char* cle;
+    const char* attente;
+    const char* passee;
+};
+inline constexpr Raison kRaisons[] = {
+    {"occupe", "fichier occupé", "le fichier était occupé"},
+    {"plein", "disque plein", "le disque était plein"},
+    {"introuvable", "dossier introuvable", "le dossier était introuvable"},
+    {"lecture-seule", "fichier en lecture seule", "le fichier était en lecture seule"},
+    {"inaccessible", "fichier inaccessible", "le fichier était inaccessible"},
+};
+
+// The last failure's, for the results file `path`.
+inline const Raison& raison(int failure, const QString& path)
+{
+    if (failure == Busy || failure == Locked)
+        return kRaisons[0];
+    if (failure == Full)
+        return kRaisons[1];
+    if (!QFileInfo::exists(QFileInfo(path).absolutePath()))
+        return kRaisons[2];
+    if (failure == ReadOnly || failure == Perm)
+        return kRaisons[3];
+    return kRaisons[4];
 }
 
 inline QString now()
@@ -89,13 +118,6 @@ inline QByteArray csvLine(const std::string& text)
 inline QByteArray csvStart()
 {
     return "\xEF\xBB\xBF" + csvLine(compteur::enTeteCsv());
-}
-
-// Written beside and renamed over it: a failure leaves no half file.
-inline bool writeFile(const QString& file, const QByteArray& text)
-{
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
 }
 
 } // namespace sqlite_results

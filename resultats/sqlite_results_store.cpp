@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStandardPaths>
@@ -110,6 +111,9 @@ bool SqliteResultsStore::open()
     }
     open_ = openFile();
     wasOpen_ = wasOpen_ || open_;
+    // What programs that stopped left waiting, where it can be written.
+    if (open_ && readOnly_.isEmpty())
+        adopt();
     return open_;
 }
 
@@ -263,7 +267,8 @@ void SqliteResultsStore::fail(const QSqlError& error)
     if (failure == Constraint)
         return;
     failure_ = failure;
-    if (busy(failure))
+    busy_ = busy(failure);
+    if (busy_)
         return;
     open_ = false;
     QSqlDatabase::database(connection_, false).close();

@@ -7,13 +7,17 @@
 #include "results_store.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
+class QLockFile;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -40,6 +44,7 @@ public:
     bool ecrireEnAttente() override;
     QString garderEnAttente() override;
     QStringList eleves() override;
+    bool classeEnAttente() const override;
     bool ajouterEleve(const QString& nom) override;
     bool ajouterEleves(const QStringList& noms, QStringList& ajoutes, const QList<Renommage>& renommes = {}) override;
     bool annulerImportation(const QStringList& noms, const QList<Renommage>& renommes = {}) override;
@@ -72,12 +77,23 @@ private:
         double secondes = 0;
         int bonnes = 0;
         int repondues = 0;
+        // Read back from a journal: it may be in the file already.
+        bool replayed = false;
+        // Why it waited, once in a journal ("occupe", "plein"…).
+        QString why{};
     };
-    // What an answer's CSV line takes from its series.
+    // A series begun here, as a journal names it for the answers that wait.
     struct Started {
         QString eleve;
         QString exercice;
         QString jusqua;
+        QString debut;
+    };
+    // A journal of another program, which stopped: held until what it
+    // holds is written, or in a journal of ours.
+    struct Adopted {
+        QString file;
+        std::unique_ptr<QLockFile> lock;
     };
 
     // open()'s work: false, with error_, when the file cannot be read.
@@ -115,11 +131,25 @@ private:
     // `item` waits behind the others, then all are written if they can be:
     // false when `item` is refused or cannot be kept.
     bool keep(Waiting item);
-    // Writes what waits, in one transaction.
+    // Writes what waits, in one transaction; the journals go once it is.
     bool writeWaiting(bool wait);
-    // The answers that wait, as the export's lines, in a dated file: its
-    // name, or empty when it cannot be written.
-    QString writeWaitingCsv() const;
+    // In sqlite_results_journal.cpp. What waits and is not yet in the
+    // journal is added to it, synced, or to a new journal with everything
+    // that waits, beside the file, else in the documents folder.
+    void journalise();
+    // The journals of programs that stopped, read into what waits and
+    // written, or journalised.
+    void adopt();
+    // Removes the journals once what they held is written or in ours.
+    void dropAdopted();
+    void dropJournals();
+    // Leaves the journals for the next program to open the file: only
+    // their locks go.
+    void leaveJournals();
+    // What waits, from waiting_[from] on, as a journal's lines.
+    QByteArray journalLines(std::size_t from, QSet<qint64>& series);
+    // Reads a journal's lines into what waits.
+    void readJournal(const QByteArray& text);
 
     QString path_;
     QString connection_;
@@ -151,4 +181,15 @@ private:
     qint64 nextWaitingId_ = kNonGardee - 1;
     // The class as last read, while another program holds the file.
     QStringList classe_;
+    bool classeLue_ = false;
+    // Our journal, its lock, how many of waiting_ it holds and the series
+    // it names.
+    QString journal_;
+    std::unique_ptr<QLockFile> journalLock_;
+    std::size_t journaled_ = 0;
+    QSet<qint64> journalSeries_;
+    std::vector<Adopted> adopted_;
+    // The answers of journals written since last told, and why they waited.
+    int replayed_ = 0;
+    QSet<QString> replayedWhy_;
 };

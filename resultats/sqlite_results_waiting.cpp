@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series and answers as they are played: written at once, or, while the
 // file cannot take them (another program's lock, a full disk, its folder
-// gone), kept in memory in order and written with the next that can be; at
-// quitting, what still waits goes to a CSV file of its own.
+// gone), kept in memory in order, and in a journal, and written with the
+// next that can be.
 #include "sqlite_results_store.h"
 
 #include "sqlite_results_sql.h"
@@ -11,9 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace sqlite_results;
@@ -22,13 +21,29 @@ namespace {
 
 const QString kNoBreak = QString::fromUtf8(compteur::kInsecable);
 
+QString grouped(qint64 n)
+{
+    return QString::fromStdString(compteur::groupeParTrois(n));
+}
+
+// How the answers of journals waited: all alike, or in more ways than one.
+QString passee(const QSet<QString>& why)
+{
+    for (const Raison& r : kRaisons) {
+        if (why == QSet<QString>{QString::fromUtf8(r.cle)})
+            return QString::fromUtf8(r.passee);
+    }
+    return QString::fromUtf8(std::rbegin(kRaisons)->passee);
+}
+
 } // namespace
 
 qint64 SqliteResultsStore::commencerSerie(const QString& eleve, const QString& exercice, const QString& jusqua)
 {
     const qint64 id = nextWaitingId_--;
-    started_.insert(id, {pupil(eleve), exercice, jusqua});
-    if (!keep({Waiting::Kind::Serie, id, now(), {pupil(eleve), exercice, jusqua}})) {
+    const QString debut = now();
+    started_.insert(id, {pupil(eleve), exercice, jusqua, debut});
+    if (!keep({Waiting::Kind::Serie, id, debut, {pupil(eleve), exercice, jusqua}})) {
         started_.remove(id);
         return kNonGardee;
     }
@@ -54,7 +69,8 @@ bool SqliteResultsStore::keep(Waiting item)
         return false;
     waiting_.push_back(std::move(item));
     refusedLast_ = false;
-    writeWaiting(true);
+    if (!writeWaiting(true))
+        journalise();
     return !refusedLast_;
 }
 
@@ -78,22 +94,47 @@ bool SqliteResultsStore::writeWaiting(bool wait)
                 bool done = false;
                 bool tried = true;
                 switch (w.kind) {
-                case Waiting::Kind::Serie:
-                    done = exec(query,
+                case Waiting::Kind::Serie: {
+                    // What a journal held may be in the file already: its
+                    // program stopped between writing it and removing the
+                    // journal.
+                    qint64 there = kNonGardee;
+                    if (w.replayed) {
+                        if (!exec(query,
+                                  QStringLiteral("SELECT id FROM series WHERE eleve = ? AND debut = ? AND exercice = ?"
+                                                 " AND jusqua = ?"),
+                                  {w.texts[0], w.moment, w.texts[1], w.texts[2]}))
+                            return false;
+                        if (query.next())
+                            there = query.value(0).toLongLong();
+                    }
+                    done = there != kNonGardee
+                        || exec(query,
                                 QStringLiteral("INSERT INTO series(eleve, debut, exercice, jusqua, bonnes, repondues,"
                                                " terminee) VALUES (?, ?, ?, ?, 0, 0, 0)"),
                                 {w.texts[0], w.moment, w.texts[1], w.texts[2]});
                     if (done)
-                        ids.insert(w.serie, query.lastInsertId().toLongLong());
+                        ids.insert(w.serie, there != kNonGardee ? there : query.lastInsertId().toLongLong());
                     break;
-                case Waiting::Kind::Reponse:
+                }
+                case Waiting::Kind::Reponse: {
                     tried = serie != kNonGardee;
+                    const QVariantList values{serie,       w.moment, w.texts[0], w.texts[1],
+                                              w.texts[2], w.juste ? 1 : 0, w.secondes};
                     done = tried
-                        && exec(query,
-                                QStringLiteral("INSERT INTO reponses(serie, moment, question, donnee, bonne, juste,"
-                                               " secondes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                {serie, w.moment, w.texts[0], w.texts[1], w.texts[2], w.juste ? 1 : 0, w.secondes});
+                        && (w.replayed
+                                ? exec(query,
+                                       QStringLiteral("INSERT INTO reponses(serie, moment, question, donnee, bonne,"
+                                                      " juste, secondes) SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS"
+                                                      " (SELECT 1 FROM reponses WHERE serie = ? AND moment = ?"
+                                                      " AND question = ? AND donnee = ?)"),
+                                       values + QVariantList{serie, w.moment, w.texts[0], w.texts[1]})
+                                : exec(query,
+                                       QStringLiteral("INSERT INTO reponses(serie, moment, question, donnee, bonne,"
+                                                      " juste, secondes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                       values));
                     break;
+                }
                 case Waiting::Kind::Fin:
                     tried = serie != kNonGardee;
                     done = tried
@@ -123,11 +164,17 @@ bool SqliteResultsStore::writeWaiting(bool wait)
         started_.insert(it.value(), started_.value(it.key()));
     }
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        const Waiting& w = waiting_[i];
         if (refused[i])
-            error_ = QStringLiteral("série inconnue : %1").arg(waiting_[i].serie);
+            error_ = QStringLiteral("série inconnue : %1").arg(w.serie);
+        else if (w.replayed && w.kind == Waiting::Kind::Reponse) {
+            ++replayed_;
+            replayedWhy_.insert(w.why);
+        }
     }
     refusedLast_ = refused.back();
     waiting_.clear();
+    dropJournals();
     return true;
 }
 
@@ -135,85 +182,52 @@ QString SqliteResultsStore::attente() const
 {
     if (waiting_.empty())
         return {};
-    QString why;
-    if (failure_ == Busy || failure_ == Locked)
-        why = QStringLiteral("fichier occupé");
-    else if (failure_ == Full)
-        why = QStringLiteral("disque plein");
-    else if (!QFileInfo::exists(QFileInfo(path_).absolutePath()))
-        why = QStringLiteral("dossier introuvable");
-    else if (failure_ == ReadOnly || failure_ == Perm)
-        why = QStringLiteral("fichier en lecture seule");
-    else
-        why = QStringLiteral("fichier inaccessible");
-    return QString::fromUtf8("Réponses pas encore enregistrées") + kNoBreak + QStringLiteral(": ") + why
-        + QLatin1Char('.');
+    return QString::fromUtf8("Réponses pas encore enregistrées") + kNoBreak + QStringLiteral(": ")
+        + QString::fromUtf8(raison(failure_, path_).attente) + QLatin1Char('.');
 }
 
 bool SqliteResultsStore::ecrireEnAttente()
 {
-    return writeWaiting(false);
+    if (writeWaiting(false))
+        return true;
+    // A journal that could not be written is tried again.
+    journalise();
+    return false;
 }
 
 QString SqliteResultsStore::garderEnAttente()
 {
     if (writeWaiting(true))
         return {};
-    const auto answers = std::count_if(waiting_.begin(), waiting_.end(),
-                                       [](const Waiting& w) { return w.kind == Waiting::Kind::Reponse; });
+    journalise();
     const QString why = attente();
-    const QString file = answers > 0 ? writeWaitingCsv() : QString();
-    waiting_.clear();
-    if (answers == 0)
-        return {};
-    const QString n = QString::fromStdString(compteur::groupeParTrois(static_cast<std::int64_t>(answers)));
-    if (file.isEmpty())
-        return why + QLatin1Char(' ')
-            + QString::fromUtf8(answers == 1 ? "%1 réponse est perdue\u00a0: aucun fichier n'a pu la garder."
-                                             : "%1 réponses sont perdues\u00a0: aucun fichier n'a pu les garder.")
-                  .arg(n);
-    return why + QLatin1Char(' ')
-        + QString::fromUtf8(answers == 1 ? "%1 réponse est gardée dans « %2 »." : "%1 réponses sont gardées dans « %2 ».")
-              .arg(n, QDir::toNativeSeparators(file));
-}
-
-QString SqliteResultsStore::writeWaitingCsv() const
-{
-    QByteArray text = csvStart();
-    for (const Waiting& w : waiting_) {
-        if (w.kind != Waiting::Kind::Reponse)
+    // Ours past those our journal holds are lost; those of another
+    // program's journal are still in it.
+    qint64 kept = 0;
+    qint64 lost = 0;
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        if (waiting_[i].kind != Waiting::Kind::Reponse)
             continue;
-        const Started serie = started_.value(w.serie);
-        compteur::ReponseGardee reponse;
-        reponse.eleve = serie.eleve.toStdString();
-        reponse.date = w.moment.toStdString();
-        reponse.exercice = serie.exercice.toStdString();
-        reponse.jusqua = serie.jusqua.toStdString();
-        reponse.question = w.texts[0].toStdString();
-        reponse.reponseDonnee = w.texts[1].toStdString();
-        reponse.bonneReponse = w.texts[2].toStdString();
-        reponse.juste = w.juste;
-        reponse.secondes = w.secondes;
-        text += csvLine(compteur::ligneCsv(reponse));
+        if (i < journaled_)
+            ++kept;
+        else if (!waiting_[i].replayed)
+            ++lost;
     }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QFileInfo results(path_);
-    // Beside the results, where the teacher looks; else where they keep
-    // their documents.
-    for (const QString& folder :
-         {results.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
-        for (int n = 1; n < 100; ++n) {
-            const QString file = QDir(folder).filePath(results.completeBaseName() + QStringLiteral("-en-attente-")
-                                                       + stamp + (n > 1 ? QStringLiteral("-%1").arg(n) : QString())
-                                                       + QStringLiteral(".csv"));
-            if (QFileInfo::exists(file))
-                continue;
-            if (writeFile(file, text))
-                return file;
-            break;
-        }
-    }
-    return {};
+    const QString journal = journaled_ > 0 ? journal_ : QString();
+    leaveJournals();
+    waiting_.clear();
+    QStringList told;
+    if (kept > 0 && !journal.isEmpty())
+        told << QString::fromUtf8(kept == 1 ? "%1 réponse est gardée dans « %2 » et sera enregistrée au prochain"
+                                              " démarrage."
+                                            : "%1 réponses sont gardées dans « %2 » et seront enregistrées au"
+                                              " prochain démarrage.")
+                    .arg(grouped(kept), QDir::toNativeSeparators(journal));
+    if (lost > 0)
+        told << QString::fromUtf8(lost == 1 ? "%1 réponse est perdue\u00a0: aucun fichier n'a pu la garder."
+                                            : "%1 réponses sont perdues\u00a0: aucun fichier n'a pu les garder.")
+                    .arg(grouped(lost));
+    return told.isEmpty() ? QString() : why + QLatin1Char(' ') + told.join(QLatin1Char(' '));
 }
 
 QString SqliteResultsStore::avis() const
@@ -231,8 +245,17 @@ QString SqliteResultsStore::avis() const
 
 QString SqliteResultsStore::prendreAvertissement()
 {
-    if (recoveredTold_ || recovered_.isEmpty())
-        return {};
-    recoveredTold_ = true;
-    return recovered_;
+    QStringList told;
+    if (!recoveredTold_ && !recovered_.isEmpty()) {
+        told << recovered_;
+        recoveredTold_ = true;
+    }
+    if (replayed_ > 0) {
+        told << QString::fromUtf8(replayed_ == 1 ? "%1 réponse gardée pendant que %2 a été enregistrée."
+                                                 : "%1 réponses gardées pendant que %2 ont été enregistrées.")
+                    .arg(grouped(replayed_), passee(replayedWhy_));
+        replayed_ = 0;
+        replayedWhy_.clear();
+    }
+    return told.join(QLatin1Char('\n'));
 }

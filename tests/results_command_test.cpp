@@ -3,6 +3,7 @@
 // page's CODE DE RETOUR gives it for the option that ended so.
 #include "application.h"
 #include "damaged_pages.h"
+#include "results_files.h"
 #include "sqlite_results_store.h"
 
 #include <QProcess>
@@ -24,6 +25,8 @@ private slots:
 private:
     // A results file with a damaged page.
     QByteArray damaged_;
+    void exportToAFullDisk_data();
+    void exportToAFullDisk();
 };
 
 namespace {
@@ -184,6 +187,57 @@ void ResultsCommandTest::textsSayWhatIsTrue()
         QVERIFY2(text.contains(words), qPrintable(words));
     for (const QString& words : neverSaid)
         QVERIFY2(!text.contains(words), qPrintable(words));
+}
+
+void ResultsCommandTest::exportToAFullDisk_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QByteArray>("former");
+#ifdef Q_OS_LINUX
+    // A tmpfs, Linux's. Those that Qt's buffer of 16 KiB holds until the
+    // file closes, and more than it holds.
+    QTest::newRow("10 réponses") << 10 << QByteArray();
+    QTest::newRow("120 réponses") << 120 << QByteArray();
+    QTest::newRow("400 réponses") << 400 << QByteArray();
+    QTest::newRow("10 réponses, un export d'avant") << 10 << QByteArray("d'avant\r\n");
+#endif
+}
+
+// Never said written when the disk is full: the documented code, why and
+// where, and a former file left as it was.
+void ResultsCommandTest::exportToAFullDisk()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(int, answers);
+    QFETCH(QByteArray, former);
+    {
+        SqliteResultsStore store;
+        const qint64 serie = store.commencerSerie(QStringLiteral("Zoé"), QStringLiteral("Calculer"),
+                                                  QStringLiteral("999 999"));
+        for (int n = 0; n < answers; ++n)
+            QVERIFY(store.garderReponse(serie, QStringLiteral("Calcule : %1 + 1").arg(n), QString::number(n + 1),
+                                        QString::number(n + 1), true, 2.5));
+    }
+    PetitDisque disque(200);
+    QVERIFY2(disque.monte(), qPrintable(disque.erreur()));
+    const QString file = disque.chemin(QStringLiteral("resultats.csv"));
+    if (!former.isEmpty())
+        QVERIFY(ecrireOctets(file, former));
+    QVERIFY(disque.remplir());
+    QProcess numerilo;
+    numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", {"--exporter-resultats", file});
+    QVERIFY(numerilo.waitForFinished(30000));
+    QCOMPARE(numerilo.exitCode(), 2);
+    QVERIFY(documented(2).contains(QString::fromUtf8("le fichier ne peut pas être écrit")));
+    const QString said = QString::fromUtf8(numerilo.readAllStandardError());
+    QVERIFY2(said.contains(QString::fromUtf8("disque plein")) && said.contains(file), qPrintable(said));
+    QVERIFY(numerilo.readAllStandardOutput().isEmpty());
+    if (former.isEmpty())
+        QVERIFY(!QFileInfo::exists(file));
+    else
+        QCOMPARE(octets(file), former);
+    QCOMPARE(QDir(disque.chemin(QString())).entryList(QDir::Files | QDir::Hidden).size(), former.isEmpty() ? 1 : 2);
+#endif
 }
 
 QTEST_MAIN(ResultsCommandTest)

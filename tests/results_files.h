@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the results on real files share: a file's bytes, a
 // connection of the test's own, checks run as a user whom permissions stop,
-// and another program holding the file's lock, in a process of its own.
+// another program holding the file's lock, in a process of its own, and a
+// small disk that fills up.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -20,8 +21,12 @@
 
 #ifdef Q_OS_LINUX
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -68,6 +73,58 @@ inline void commeUnUtilisateur(const QTemporaryDir& folder, const std::function<
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the checks made as nobody failed (above)");
 }
+#endif
+
+#ifdef Q_OS_LINUX
+// A disk of the test's own, of `kib` KiB: a tmpfs mounted on a folder of
+// its own, unmounted when it goes. Mounting takes root, as the test command
+// runs; where it cannot mount, monte() is false with why, and the test
+// fails.
+class PetitDisque {
+public:
+    explicit PetitDisque(int kib)
+    {
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+        monte_ = dossier_.isValid()
+            && ::mount("tmpfs", QFile::encodeName(dossier_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                       options.constData())
+                == 0;
+        if (!monte_)
+            erreur_ = QStringLiteral("tmpfs impossible à monter (root ?) : ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~PetitDisque()
+    {
+        // Detached: a file still open there lets it go once closed.
+        if (monte_)
+            ::umount2(QFile::encodeName(dossier_.path()).constData(), MNT_DETACH);
+    }
+    PetitDisque(const PetitDisque&) = delete;
+    PetitDisque& operator=(const PetitDisque&) = delete;
+
+    bool monte() const { return monte_; }
+    const QString& erreur() const { return erreur_; }
+    QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
+    // What is left taken by a file of its own, up to the last block.
+    bool remplir()
+    {
+        QFile plein(chemin(QStringLiteral("plein")));
+        if (!plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray bloc(1024, 'x');
+        while (plein.write(bloc) == bloc.size()) {
+        }
+        // The last bytes, one by one.
+        while (plein.write("x", 1) == 1) {
+        }
+        return plein.error() == QFileDevice::ResourceError;
+    }
+    bool vider() { return QFile::remove(chemin(QStringLiteral("plein"))); }
+
+private:
+    QTemporaryDir dossier_;
+    bool monte_ = false;
+    QString erreur_;
+};
 #endif
 
 constexpr QFile::Permissions kLecture = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;

@@ -76,8 +76,9 @@ private:
 int ecrivain(const QString& path, const QString& eleve)
 {
     SqliteResultsStore store(path);
+    // Its start may wait for another program's lock.
     const qint64 serie = store.commencerSerie(eleve, kEcrire, QStringLiteral("999 999"));
-    if (serie < 0) {
+    if (serie == ResultsStore::kNonGardee) {
         std::cerr << store.error().toStdString() << std::endl;
         return 2;
     }
@@ -92,6 +93,21 @@ int ecrivain(const QString& path, const QString& eleve)
         std::cout << "kept" << std::endl;
     }
     return store.finirSerie(serie, (kept + 1) / 2, kept, true) ? 0 : 4;
+}
+
+// Killed by its PID: the writer does nothing more, not even at its end.
+void tuer(QProcess& process)
+{
+#ifdef Q_OS_UNIX
+    QCOMPARE(::kill(pid_t(process.processId()), SIGKILL), 0);
+#else
+    process.kill();
+#endif
+    QVERIFY(process.waitForFinished(30'000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+#ifdef Q_OS_UNIX
+    QCOMPARE(process.exitCode(), SIGKILL);
+#endif
 }
 
 // A right answer to "Écris n.".
@@ -147,6 +163,9 @@ private slots:
     void eachStoreItsConnection();
     void defaultPathFolderIsMade();
     void killedProgramLosesNothing();
+    void killedWhileLockedLosesNothing_data();
+    void killedWhileLockedLosesNothing();
+    void runningProgramsJournalIsItsOwn();
     void twoProgramsWritingAtOnce();
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
@@ -380,17 +399,7 @@ void ResultsStoreTest::killedProgramLosesNothing()
             ecrivain.garder();
             QCOMPARE(ecrivain.ligne(), QByteArray("kept"));
         }
-        QProcess& process = ecrivain.process();
-#ifdef Q_OS_UNIX
-        QCOMPARE(::kill(pid_t(process.processId()), SIGKILL), 0);
-#else
-        process.kill();
-#endif
-        QVERIFY(process.waitForFinished(30'000));
-        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-#ifdef Q_OS_UNIX
-        QCOMPARE(process.exitCode(), SIGKILL);
-#endif
+        tuer(ecrivain.process());
     }
     SqliteResultsStore store(path);
     QVERIFY2(store.open(), qPrintable(store.error()));
@@ -410,6 +419,106 @@ void ResultsStoreTest::killedProgramLosesNothing()
     const QByteArray text = octets(exported);
     QVERIFY(text.endsWith("\r\n"));
     QCOMPARE(text.count("\r\n"), 4);
+}
+
+void ResultsStoreTest::killedWhileLockedLosesNothing_data()
+{
+    QTest::addColumn<bool>("commenceeAvant");
+    QTest::newRow("série commencée avant le verrou") << true;
+    QTest::newRow("série commencée pendant le verrou") << false;
+}
+
+// Answers that wait for another program's lock are lost neither to a kill
+// nor to a power cut: the next start writes them, once, whenever it finds
+// their journal again.
+void ResultsStoreTest::killedWhileLockedLosesNothing()
+{
+    QFETCH(bool, commenceeAvant);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
+    {
+        SqliteResultsStore teacher(path);
+        QVERIFY(teacher.ajouterEleve(QStringLiteral("Killian")));
+    }
+    std::optional<Verrou> autre;
+    if (!commenceeAvant) {
+        autre.emplace(path);
+        QVERIFY(autre->tenu());
+    }
+    QByteArray journal;
+    {
+        Ecrivain ecrivain(path, QStringLiteral("Killian"));
+        QCOMPARE(ecrivain.ligne(), QByteArray("open"));
+        if (commenceeAvant) {
+            autre.emplace(path);
+            QVERIFY(autre->tenu());
+        }
+        for (int i = 0; i < 3; ++i) {
+            ecrivain.garder();
+            QCOMPARE(ecrivain.ligne(), QByteArray("kept"));
+        }
+        const QStringList journaux = ResultsStore::journaux(path);
+        QCOMPARE(journaux.size(), 1);
+        journal = octets(journaux.front());
+        tuer(ecrivain.process());
+    }
+    QVERIFY(autre->lacher());
+    // None of them reached the file before it was killed.
+    QCOMPARE(Connexion(path).valeur(QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 0);
+
+    const auto checkOnce = [&path](const QString& told) {
+        SqliteResultsStore store(path);
+        QVERIFY2(store.open(), qPrintable(store.error()));
+        QCOMPARE(store.prendreAvertissement(), told);
+        QCOMPARE(store.nombreDeReponses(QString()), 3);
+        const QList<ResultsStore::Serie> series = store.series(QStringLiteral("Killian"));
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series[0].bonnes, 2);
+        QCOMPARE(series[0].repondues, 3);
+        QCOMPARE(store.reponses(series[0].id)[2].question, QStringLiteral("question 2"));
+        QVERIFY(ResultsStore::journaux(path).isEmpty());
+    };
+    const QString told =
+        QString::fromUtf8("3 réponses gardées pendant que le fichier était occupé ont été enregistrées.");
+    checkOnce(told);
+    checkOnce(QString());
+    // The journal found again, as after a power cut between writing it
+    // into the file and removing it: nothing comes twice.
+    QVERIFY(ecrireOctets(dir.filePath(QStringLiteral("resultats-en-attente-20261217-101500.journal")), journal));
+    checkOnce(told);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultats.sqlite")});
+}
+
+// Another program's journal is its own while it runs: a start beside it
+// leaves it, and the program writes what waits once the file is free.
+void ResultsStoreTest::runningProgramsJournalIsItsOwn()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
+    Ecrivain ecrivain(path, QStringLiteral("Alice"));
+    QCOMPARE(ecrivain.ligne(), QByteArray("open"));
+    {
+        Verrou autre(path);
+        QVERIFY(autre.tenu());
+        ecrivain.garder();
+        QCOMPARE(ecrivain.ligne(), QByteArray("kept"));
+        QVERIFY(autre.lacher());
+    }
+    SqliteResultsStore store(path);
+    QVERIFY2(store.open(), qPrintable(store.error()));
+    QVERIFY(store.prendreAvertissement().isEmpty());
+    QCOMPARE(store.nombreDeReponses(QString()), 0);
+    QCOMPARE(ResultsStore::journaux(path).size(), 1);
+    ecrivain.garder();
+    QCOMPARE(ecrivain.ligne(), QByteArray("kept"));
+    QCOMPARE(store.nombreDeReponses(QString()), 2);
+    QVERIFY(ResultsStore::journaux(path).isEmpty());
+    ecrivain.process().closeWriteChannel();
+    QVERIFY(ecrivain.process().waitForFinished(30'000));
+    QCOMPARE(ecrivain.process().exitCode(), 0);
+    QVERIFY(store.prendreAvertissement().isEmpty());
 }
 
 void ResultsStoreTest::twoProgramsWritingAtOnce()

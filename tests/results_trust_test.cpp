@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Results a teacher can trust, on real files and real processes: answers
 // given while another program holds the file wait and are all written once
-// it lets go, or kept in a CSV file at quitting; a folder gone and back; a
-// read-only file read and exported; a damaged file's readable rows copied
-// into the new one and counted; files from elsewhere left as they are.
+// it lets go, or by the next start after quitting; a full disk never taken
+// for a saved answer; a folder gone and back; a read-only file read and
+// exported; a damaged file's readable rows copied into the new one and
+// counted; files from elsewhere left as they are.
 #include "damaged_pages.h"
 #include "results_files.h"
 #include "sqlite_results_store.h"
@@ -65,7 +66,8 @@ class ResultsTrustTest : public QObject {
 private slots:
     void lockedAnswersWaitInOrder_data();
     void lockedAnswersWaitInOrder();
-    void lockNeverGoesCsvAtQuitting();
+    void lockAtQuittingWaitsForTheNextStart();
+    void fullDiskAnswersWaitInDocuments();
     void folderGoneAndBack();
     void readOnlyIsRead_data();
     void readOnlyIsRead();
@@ -149,50 +151,108 @@ void ResultsTrustTest::lockedAnswersWaitInOrder()
     QVERIFY(kept[1].moment.secsTo(QDateTime::currentDateTime()) >= 0);
 }
 
-void ResultsTrustTest::lockNeverGoesCsvAtQuitting()
+void ResultsTrustTest::lockAtQuittingWaitsForTheNextStart()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("resultats.sqlite"));
-    SqliteResultsStore store(path);
-    const qint64 serie = store.commencerSerie(QStringLiteral("Zoé"), kEcrire, QStringLiteral("999 999"));
-    QVERIFY(garder(store, serie, 1));
-    Verrou autre(path);
-    QVERIFY(autre.tenu());
-    for (int n = 2; n <= 4; ++n)
-        QVERIFY(garder(store, serie, n));
-    QVERIFY(store.finirSerie(serie, 2, 4, true));
-    QCOMPARE(store.enAttente(), 4);
+    qint64 serie = ResultsStore::kNonGardee;
+    {
+        SqliteResultsStore store(path);
+        serie = store.commencerSerie(QStringLiteral("Zoé"), kEcrire, QStringLiteral("999 999"));
+        QVERIFY(garder(store, serie, 1));
+        Verrou autre(path);
+        QVERIFY(autre.tenu());
+        for (int n = 2; n <= 4; ++n)
+            QVERIFY(garder(store, serie, n));
+        QVERIFY(store.finirSerie(serie, 2, 4, true));
+        QCOMPARE(store.enAttente(), 4);
+        // In a journal beside the file from the first answer that waits.
+        const QStringList journaux = ResultsStore::journaux(path);
+        QCOMPARE(journaux.size(), 1);
+        const QFileInfo journal(journaux.front());
+        QCOMPARE(journal.absolutePath(), QFileInfo(path).absolutePath());
+        QVERIFY2(QRegularExpression(QStringLiteral("^resultats-en-attente-\\d{8}-\\d{6}\\.journal$"))
+                     .match(journal.fileName())
+                     .hasMatch(),
+                 qPrintable(journal.fileName()));
+        QVERIFY(journal.size() > 0);
 
-    const QString told = store.garderEnAttente();
-    const QRegularExpression named(QString::fromUtf8("^Réponses pas encore enregistrées\u00a0: fichier occupé\\. 3 réponses"
-                                                     " sont gardées dans « (.+) »\\.$"));
-    const QRegularExpressionMatch match = named.match(told);
-    QVERIFY2(match.hasMatch(), qPrintable(told));
-    const QFileInfo csv(match.captured(1));
-    QCOMPARE(csv.absolutePath(), QFileInfo(path).absolutePath());
-    QVERIFY2(QRegularExpression(QStringLiteral("^resultats-en-attente-\\d{8}-\\d{6}\\.csv$")).match(csv.fileName()).hasMatch(),
-             qPrintable(csv.fileName()));
-    // The export's format: its header, then a line an answer.
-    const QByteArray text = octets(csv.filePath());
-    QVERIFY(text.startsWith("\xEF\xBB\xBF" + QByteArray::fromStdString(compteur::enTeteCsv()) + "\r\n"));
-    const QList<QByteArray> lines = text.mid(3).chopped(2).split('\n');
-    QCOMPARE(lines.size(), 4);
-    for (int n = 2; n <= 4; ++n) {
-        const QList<QByteArray> fields = lines[n - 1].chopped(1).split(';');
-        QCOMPARE(fields.size(), 9);
-        const auto champ = [&fields](int i) { return QString::fromUtf8(fields[i]).remove(QLatin1Char('"')); };
-        QCOMPARE(champ(0), QStringLiteral("Zoé"));
-        QCOMPARE(champ(2), kEcrire);
-        QCOMPARE(champ(3), QStringLiteral("999 999"));
-        QCOMPARE(champ(4), QStringLiteral("Écris %1.").arg(n));
-        QCOMPARE(champ(7), n % 2 == 0 ? QStringLiteral("oui") : QStringLiteral("non"));
+        const QString told = store.garderEnAttente();
+        QCOMPARE(told, QString::fromUtf8("Réponses pas encore enregistrées\u00a0: fichier occupé. 3 réponses sont"
+                                         " gardées dans « %1 » et seront enregistrées au prochain démarrage.")
+                           .arg(QDir::toNativeSeparators(journal.absoluteFilePath())));
+        QCOMPARE(store.enAttente(), 0);
+        QVERIFY(store.garderEnAttente().isEmpty());
+        QVERIFY(autre.lacher());
+        // What was written before the lock is there, the rest in the journal.
+        QCOMPARE(questions(store, serie), ecris(1, 1));
+        QCOMPARE(ResultsStore::journaux(path), journaux);
     }
-    QCOMPARE(store.enAttente(), 0);
-    QVERIFY(store.garderEnAttente().isEmpty());
-    QVERIFY(autre.lacher());
-    // What was written before the lock is there, the rest in the CSV alone.
-    QCOMPARE(questions(store, serie), ecris(1, 1));
+    // The next start writes them by itself, and says so once.
+    SqliteResultsStore next(path);
+    QVERIFY2(next.open(), qPrintable(next.error()));
+    QCOMPARE(next.prendreAvertissement(),
+             QString::fromUtf8("3 réponses gardées pendant que le fichier était occupé ont été enregistrées."));
+    QVERIFY(next.prendreAvertissement().isEmpty());
+    const QList<ResultsStore::Serie> series = next.series(QStringLiteral("Zoé"));
+    QCOMPARE(series.size(), 1);
+    QVERIFY(series[0].terminee);
+    QCOMPARE(series[0].bonnes, 2);
+    QCOMPARE(questions(next, series[0].id), ecris(1, 4));
+    // Nothing left for a teacher to find.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultats.sqlite")});
+}
+
+// The results on a disk that fills up: the answers that do not fit wait,
+// in a journal in the documents folder since none fits beside the file, and
+// the next start, the disk emptied, writes them.
+void ResultsTrustTest::fullDiskAnswersWaitInDocuments()
+{
+#ifdef Q_OS_LINUX
+    PetitDisque disque(200);
+    QVERIFY2(disque.monte(), qPrintable(disque.erreur()));
+    const QString path = disque.chemin(QStringLiteral("resultats.sqlite"));
+    {
+        SqliteResultsStore store(path);
+        QVERIFY2(store.ajouterEleve(QStringLiteral("Zoé")), qPrintable(store.error()));
+        const qint64 serie = store.commencerSerie(QStringLiteral("Zoé"), kEcrire, QStringLiteral("999"));
+        QVERIFY(garder(store, serie, 1));
+        QVERIFY(disque.remplir());
+        for (int n = 2; n <= 4; ++n)
+            QVERIFY(garder(store, serie, n));
+        QCOMPARE(store.attente(), QString::fromUtf8("Réponses pas encore enregistrées\u00a0: disque plein."));
+        const QStringList journaux = ResultsStore::journaux(path);
+        QCOMPARE(journaux.size(), 1);
+        QCOMPARE(QFileInfo(journaux.front()).absolutePath(), QFileInfo(documentsFolder()).absoluteFilePath());
+        // Each answer in it, whole.
+        QCOMPARE(octets(journaux.front()).count("\"reponse\""), 3);
+        QCOMPARE(store.garderEnAttente(),
+                 QString::fromUtf8("Réponses pas encore enregistrées\u00a0: disque plein. 3 réponses sont gardées"
+                                   " dans « %1 » et seront enregistrées au prochain démarrage.")
+                     .arg(QDir::toNativeSeparators(journaux.front())));
+        // Nothing half written left beside the file.
+        QCOMPARE(QDir(disque.chemin(QString())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("plein"), QStringLiteral("resultats.sqlite")}));
+    }
+    QVERIFY(disque.vider());
+    // Another results file of the same name leaves it: it is not its own.
+    {
+        QTemporaryDir ailleurs;
+        SqliteResultsStore autre(ailleurs.filePath(QStringLiteral("resultats.sqlite")));
+        QVERIFY2(autre.open(), qPrintable(autre.error()));
+        QCOMPARE(autre.nombreDeReponses(QString()), 0);
+        QVERIFY(autre.prendreAvertissement().isEmpty());
+    }
+    SqliteResultsStore next(path);
+    QVERIFY2(next.open(), qPrintable(next.error()));
+    QCOMPARE(next.prendreAvertissement(),
+             QString::fromUtf8("3 réponses gardées pendant que le disque était plein ont été enregistrées."));
+    const QList<ResultsStore::Serie> series = next.series(QStringLiteral("Zoé"));
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(questions(next, series[0].id), ecris(1, 4));
+    QVERIFY(ResultsStore::journaux(path).isEmpty());
+#endif
 }
 
 void ResultsTrustTest::folderGoneAndBack()

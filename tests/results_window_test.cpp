@@ -38,6 +38,7 @@ private slots:
     void withoutAClassNothingIsAsked();
     void nothingKeptPracticeGoesOn();
     void busyFileAnswersWait();
+    void answersLeftAtQuittingToldAtNextStart();
     void resultsWindowReadsAndSorts();
     void erasingSaysWhatGoes();
     void removingAPupilAsks_data();
@@ -57,6 +58,21 @@ private:
         QVERIFY(store.open());
         for (const char* name : {"Léa", "Zoé", "Zacharie"})
             QVERIFY(store.ajouterEleve(QString::fromUtf8(name)));
+    }
+    // Runs `act` while another program holds the results file.
+    void whileLocked(const QString& path, const std::function<void()>& act)
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+            act();
+            QVERIFY(lock.exec("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("autre");
     }
     // The first question of a written series, answered right.
     void answerFirstQuestion()
@@ -206,21 +222,40 @@ void ResultsWindowTest::busyFileAnswersWait()
     window->findChild<PracticeSession*>("entrainement")->setSeed(7);
     action("ExerciceEcrire1")->trigger();
     const QString waiting = QString::fromUtf8("Réponses pas encore enregistrées : fichier occupé.");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "autre");
-        other.setDatabaseName(store.path());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+    whileLocked(store.path(), [&] {
         answerFirstQuestion();
         QVERIFY2(band().contains(waiting), qPrintable(band()));
         QVERIFY(window->findChild<QWidget*>("annonce")->accessibleName().contains(waiting));
-        QVERIFY(lock.exec("ROLLBACK"));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase("autre");
+    });
     QTRY_VERIFY_WITH_TIMEOUT(!band().contains(waiting), 10'000);
     QCOMPARE(store.nombreDeReponses(QString("")), 1);
+}
+
+// Quitting while the file is busy: the teacher is told where the answer
+// waits, and the next start writes it by itself and says so once.
+void ResultsWindowTest::answersLeftAtQuittingToldAtNextStart()
+{
+    SqliteResultsStore store;
+    QVERIFY(store.open());
+    window->findChild<PracticeSession*>("entrainement")->setSeed(7);
+    action("ExerciceEcrire1")->trigger();
+    whileLocked(store.path(), [&] {
+        answerFirstQuestion();
+        window->close();
+    });
+    QCOMPARE(popups.size(), std::size_t(1));
+    const QStringList journaux = ResultsStore::journaux(store.path());
+    QCOMPARE(journaux.size(), 1);
+    QCOMPARE(popups[0].text, QString::fromUtf8("Réponses pas encore enregistrées\u00a0: fichier occupé. 1 réponse est"
+                                               " gardée dans « %1 » et sera enregistrée au prochain démarrage.")
+                                 .arg(QDir::toNativeSeparators(journaux.front())));
+    QCOMPARE(store.nombreDeReponses(QString("")), 0);
+    startAgain();
+    QTRY_COMPARE(popups.size(), std::size_t(2));
+    QCOMPARE(popups[1].text,
+             QString::fromUtf8("1 réponse gardée pendant que le fichier était occupé a été enregistrée."));
+    QCOMPARE(store.nombreDeReponses(QString("")), 1);
+    QVERIFY(ResultsStore::journaux(store.path()).isEmpty());
 }
 
 void ResultsWindowTest::resultsWindowReadsAndSorts()
