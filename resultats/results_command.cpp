@@ -65,6 +65,19 @@ QList<std::pair<QString, QStringList>> memesPrenoms(const QStringList& classe, c
     return memes;
 }
 
+namespace {
+
+// What opening the file did by itself (a damaged file's rows copied into a
+// new one, answers that waited written) is said once, as the window says it;
+// what a damaged file lost is said as a failure.
+void sayWhatOpeningDid(SqliteResultsStore& store)
+{
+    if (const QString said = store.prendreAvertissement(); !said.isEmpty())
+        print(store.lost() ? stderr : stdout, said);
+}
+
+} // namespace
+
 int importerEleves(const QString& file)
 {
     const ListeLue liste = lireListe(file);
@@ -77,6 +90,7 @@ int importerEleves(const QString& file)
                           .arg(QString::fromUtf8(compteur::kInsecable), doublon));
     SqliteResultsStore store;
     const QStringList classe = store.eleves();
+    sayWhatOpeningDid(store);
     QStringList ajoutes;
     if (!store.ajouterEleves(liste.noms, ajoutes)) {
         print(stderr, QString::fromUtf8("aucun élève ajouté%1: %2").arg(QString::fromUtf8(compteur::kInsecable), store.error()));
@@ -103,6 +117,7 @@ int importerResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
+    sayWhatOpeningDid(store);
     ResultsStore::Importation importation;
     if (!store.importer(file, importation)) {
         print(stderr, store.error());
@@ -126,9 +141,7 @@ int exporterResultats(const QString& file)
         print(stderr, store.error());
         return 1;
     }
-    // What a damaged file gave back is said; what it lost is a failure.
-    if (const QString recovered = store.prendreAvertissement(); !recovered.isEmpty())
-        print(store.lost() ? stderr : stdout, recovered);
+    sayWhatOpeningDid(store);
     const std::optional<int> written = store.exporter(file);
     if (!written) {
         print(stderr, store.error());

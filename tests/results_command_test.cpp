@@ -21,12 +21,14 @@ private slots:
     void exitCodesAsDocumented();
     void textsSayWhatIsTrue_data();
     void textsSayWhatIsTrue();
+    void exportToAFullDisk_data();
+    void exportToAFullDisk();
+    void journalWrittenAndSaid_data();
+    void journalWrittenAndSaid();
 
 private:
     // A results file with a damaged page.
     QByteArray damaged_;
-    void exportToAFullDisk_data();
-    void exportToAFullDisk();
 };
 
 namespace {
@@ -238,6 +240,54 @@ void ResultsCommandTest::exportToAFullDisk()
         QCOMPARE(octets(file), former);
     QCOMPARE(QDir(disque.chemin(QString())).entryList(QDir::Files | QDir::Hidden).size(), former.isEmpty() ? 1 : 2);
 #endif
+}
+
+void ResultsCommandTest::journalWrittenAndSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("--importer-eleves") << QStringList{"--importer-eleves"} << QByteArray("Ambre\n");
+    QTest::newRow("--importer-resultats") << QStringList{"--importer-resultats"} << QByteArray();
+    QTest::newRow("--exporter-resultats") << QStringList{"--exporter-resultats"} << QByteArray();
+}
+
+// Answers left waiting by a program stopped while the file was busy: any
+// option that opens the file writes them, and says so once.
+void ResultsCommandTest::journalWrittenAndSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    const QString path = ResultsStore::defaultPath();
+    {
+        SqliteResultsStore store;
+        QVERIFY2(store.open(), qPrintable(store.error()));
+        const qint64 serie = store.commencerSerie(QStringLiteral("Zoé"), QStringLiteral("Calculer"), "999");
+        Connexion autre(path);
+        QVERIFY(autre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(store.garderReponse(serie, QStringLiteral("Calcule : 1 + 1"), "2", "2", true, 2));
+        QCOMPARE(store.enAttente(), 1);
+        QVERIFY(!store.garderEnAttente().isEmpty());
+        QVERIFY(autre.exec(QStringLiteral("ROLLBACK")));
+    }
+    QCOMPARE(ResultsStore::journaux(path).size(), 1);
+    QTemporaryDir folder;
+    const QString given = folder.filePath(file.isEmpty() ? "resultats.csv" : "classe.csv");
+    if (!file.isEmpty())
+        QVERIFY(ecrireOctets(given, file));
+    else if (arguments.front() == "--importer-resultats")
+        QVERIFY(fillResults(folder.filePath("copie.sqlite"), 1));
+    if (arguments.front() == "--importer-resultats")
+        arguments << folder.filePath("copie.sqlite");
+    else
+        arguments << given;
+    QProcess numerilo;
+    numerilo.start(QCoreApplication::applicationDirPath() + "/../Numerilo", arguments);
+    QVERIFY(numerilo.waitForFinished(30000));
+    const QString said = QString::fromUtf8(numerilo.readAllStandardOutput());
+    QCOMPARE(numerilo.exitCode(), 0);
+    QCOMPARE(said.count(QString::fromUtf8("1 réponse gardée pendant que le fichier était occupé a été enregistrée.")),
+             1);
+    QVERIFY(ResultsStore::journaux(path).isEmpty());
 }
 
 QTEST_MAIN(ResultsCommandTest)
