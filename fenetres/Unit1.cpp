@@ -129,11 +129,12 @@ void TCompteur::pressed(Button b)
         // first counting button, where it stood at start.
         if (b == Button::Valider && panel_->button(Button::Ajouter)->isEnabled())
             panel_->button(Button::Ajouter)->setFocus();
-        // What a screen reader says: the number after a validation or a
-        // step, the key typed being its own echo. After the focus has
-        // moved, so that it is said after the focused button, not cut by it.
+        // What a screen reader says: the number after a validation, a step
+        // or a digit taken back, the key typed being its own echo. After the
+        // focus has moved, so that it is said after the focused button, not
+        // cut by it.
         const QString now = shownNumber();
-        if (b == Button::Valider || (compteur::isCountingButton(b) && now != number))
+        if (b == Button::Valider || b == Button::Effacer || (compteur::isCountingButton(b) && now != number))
             heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
     // And the message line when it gains a new text the series did not tell.
@@ -208,8 +209,11 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
         pressedButton->click();
         return;
     }
-    // A greyed button's key does nothing; a screen reader says why.
-    annonce_->announce(pressedButton->text().remove(QLatin1Char('&')) + QStringLiteral(" indisponible"));
+    // A greyed button's key does nothing; a screen reader says why, by the
+    // button's name when its caption is a sign.
+    const QString name = pressedButton->accessibleName();
+    annonce_->announce((name.isEmpty() ? pressedButton->text().remove(QLatin1Char('&')) : name)
+                       + QStringLiteral(" indisponible"));
 }
 
 void TCompteur::Image1Click()

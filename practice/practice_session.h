@@ -70,8 +70,6 @@ public:
 private:
     // A series of `exercice` for the pupil `eleve_`.
     void begin(compteur::Exercice exercice, QStringList& heard);
-    // Backspace and Delete: the answer's last digit, or the counter's.
-    void takeBack();
     void showBand();
     // A question in words waits: its field has the keys.
     bool typing() const;

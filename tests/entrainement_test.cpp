@@ -36,7 +36,7 @@ void taper(Entrainement& serie, const std::string& touches)
         if (t == 'x')
             serie.arreter();
         else if (t == 'b')
-            serie.effacer();
+            serie.appuyer(Button::Effacer);
         else if (t == ',')
             serie.appuyer(Button::virgule);
         else if (t == 'e')
@@ -95,6 +95,11 @@ const Cas kCas[] = {
      "Exercice arrêté : 1 bonne réponse sur 1."},
     {"an eleventh digit keeps the answer", Exercice::Calculer, "e12345678901", Etape::Reponse, 1, 0, 0, "123456789",
      "Entrer et valider le nombre !", "", ""},
+    // Backspace takes back the ninth digit, and keying goes on.
+    {"Backspace after a digit too many", Exercice::Ecrire, "1234567890b", Etape::Reponse, 1, 0, 0, "12345678",
+     "Entrer et valider le nombre !", "", ""},
+    {"keying goes on after it", Exercice::Ecrire, "70801234567bbbbbv", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "",
+     ""},
     {"empty cells refused", Exercice::Ecrire, "v", Etape::Reponse, 1, 0, 0, "", "Entrer un nombre !", "", ""},
     {"a digit after the refusal", Exercice::Ecrire, "v7080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
     {"leading zeros are the same number", Exercice::Ecrire, "07080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
@@ -181,6 +186,8 @@ const Cas kCasDecimaux[] = {
     {"no comma", Exercice::Ecrire, "452v", Etape::Verdict, 1, 0, 1, "452", "Non : la réponse est 45,2.", "", ""},
     {"Backspace after the comma", Exercice::Ecrire, "45,3b2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "", ""},
     {"Backspace takes the comma back", Exercice::Ecrire, "45,b,2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "",
+     ""},
+    {"Backspace after a fourth decimal", Exercice::Ecrire, "45,2000bbv", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "",
      ""},
     {"the comma first", Exercice::Ecrire, "45,2ve,005v", Etape::Score, 2, 2, 2, "0,005", "Bravo !", "",
      "Série terminée : 2 bonnes réponses sur 2."},
@@ -372,6 +379,75 @@ TEST(Entrainement, HoldsTheButtonsItNeeds)
     EXPECT_FALSE(compteur.isEnabled(Button::Valider));
 }
 
+// A digit too many is dropped and said, the band's line back at the next
+// key: in the answer field, in the cells, after the comma.
+TEST(Entrainement, SaysTheMostDigits)
+{
+    const struct {
+        Exercice exercice;
+        bool decimaux;
+        const char* touches;
+        const char* limite;
+    } cases[] = {
+        {Exercice::Chiffre, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Ecrire, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Calculer, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Chiffre, true, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Ecrire, true, "123456", "Six chiffres avant la virgule au plus."},
+        {Exercice::Dictee, true, "45,200", "Trois décimales au plus."},
+    };
+    const std::string consigne = "Écris ta réponse, puis Valider.";
+    for (const auto& c : cases) {
+        MemoryCounter compteur;
+        compteur.setTableau(Tableau(c.decimaux), 0);
+        Entrainement serie(compteur, c.decimaux ? deuxQuestionsDecimales(c.exercice) : deuxQuestions(c.exercice));
+        taper(serie, c.touches);
+        EXPECT_EQ(serie.limite(), "") << c.touches;
+        EXPECT_EQ(serie.appuyer(Button::sept), Entrainement::Evenement::TropDeChiffres) << c.touches;
+        EXPECT_EQ(serie.limite(), c.limite);
+        EXPECT_EQ(serie.suite(), c.limite + (" " + consigne));
+        EXPECT_EQ(serie.etatImpose(Button::Effacer).value_or(compteur.isEnabled(Button::Effacer)), true) << c.touches;
+        EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Saisie);
+        EXPECT_EQ(serie.suite(), consigne);
+        // The band is shown again at the next key, whichever it is.
+        taper(serie, "77");
+        EXPECT_EQ(serie.limite(), c.limite);
+        EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::Saisie) << c.touches;
+        EXPECT_EQ(serie.limite(), "");
+    }
+}
+
+// Effacer is on while the answer has a digit to take back: in its field,
+// or the counter's own in the cells; never over the question's number,
+// the words, a verdict or the score.
+TEST(Entrainement, HoldsEffacer)
+{
+    const auto effacer = [](const Entrainement& serie, const MemoryCounter& compteur) {
+        return serie.etatImpose(Button::Effacer).value_or(compteur.isEnabled(Button::Effacer));
+    };
+    for (Exercice exercice : {Exercice::Ecrire, Exercice::Calculer, Exercice::Chiffre, Exercice::Dictee}) {
+        MemoryCounter compteur;
+        Entrainement serie(compteur, deuxQuestions(exercice));
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "4");
+        EXPECT_TRUE(effacer(serie, compteur));
+        taper(serie, "b");
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "4v");
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "e4");
+        EXPECT_TRUE(effacer(serie, compteur));
+        taper(serie, "v");
+        EXPECT_EQ(serie.etape(), Etape::Score);
+        EXPECT_FALSE(effacer(serie, compteur));
+        serie.arreter();
+        EXPECT_FALSE(effacer(serie, compteur));
+    }
+    MemoryCounter compteur;
+    Entrainement lettres(compteur, deuxQuestions(Exercice::Lettres));
+    EXPECT_EQ(lettres.etatImpose(Button::Effacer), false);
+}
+
 TEST(Entrainement, TellsWhatComesNext)
 {
     MemoryCounter compteur;
@@ -381,9 +457,9 @@ TEST(Entrainement, TellsWhatComesNext)
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
     EXPECT_EQ(serie.appuyer(Button::quatre), Entrainement::Evenement::Saisie);
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : 4"));
-    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Saisie);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Saisie);
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
-    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Rien);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Rien);
     EXPECT_EQ(serie.scoreEnCours(), "");
     serie.appuyer(Button::quatre);
     serie.appuyer(Button::sept);

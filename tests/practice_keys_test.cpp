@@ -5,6 +5,7 @@
 // kind of numbers held under a series and its last correction, verdicts in
 // colours read at a glance, and the step's box away from the questions.
 #include "compteur/exercices.h"
+#include "grouped_by_three.h"
 #include "navy_window.h"
 #include "panel_design.h"
 #include "practice_session.h"
@@ -44,6 +45,11 @@ private slots:
     void enterGoesOn();
     void backspaceTakesADigitBack_data();
     void backspaceTakesADigitBack();
+    void effacerKeyForTheMouse_data();
+    void effacerKeyForTheMouse();
+    void aDigitTooManyIsTakenBack_data();
+    void aDigitTooManyIsTakenBack();
+    void aDigitTooManyOnTheCounterAlone();
     void seriesEndsWithWhatComesNext();
     void kindOfNumbersHeldUntilTheCorrectionEnds();
     void verdictsInTheirColours();
@@ -112,6 +118,110 @@ void PracticeKeysTest::backspaceTakesADigitBack()
     // After a verdict there is nothing to take back.
     type("\b");
     QCOMPARE(message(), french("Bravo !"));
+}
+
+// The same answers as Backspace's.
+void PracticeKeysTest::effacerKeyForTheMouse_data()
+{
+    backspaceTakesADigitBack_data();
+}
+
+// Beside the keypad, "⌫" takes back a digit as Backspace does, for a pupil
+// with the mouse alone: on while a digit can be taken back.
+void PracticeKeysTest::effacerKeyForTheMouse()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, exercice);
+    QPushButton* effacer = button("Effacer");
+    QCOMPARE(effacer->text(), QString::fromUtf8("⌫"));
+    QCOMPARE(effacer->accessibleName(), QString::fromUtf8("Effacer le dernier chiffre"));
+    QVERIFY(!effacer->isEnabled());
+    // On the counter alone too.
+    click("Raz");
+    QVERIFY(!effacer->isEnabled());
+    keyNumber("45");
+    QVERIFY(effacer->isEnabled());
+    click("Effacer");
+    QCOMPARE(shown(), QString("4"));
+    QCOMPARE(announced(), QString("4"));
+    click("Valider");
+    QVERIFY(!effacer->isEnabled());
+
+    const auto questions = start(Exercice(exercice), qPrintable(entry), 12);
+    const bool field = exercice == int(Exercice::Chiffre);
+    QVERIFY(!effacer->isEnabled());
+    const QString answer = QString::number(questions[0].reponse);
+    keyNumber(qPrintable(answer + "7"));
+    QVERIFY(effacer->isEnabled());
+    click("Effacer");
+    if (field) {
+        QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + answer + "\n"), qPrintable(band()));
+        QCOMPARE(announced(), QString::fromUtf8("Ta réponse : ") + answer);
+    } else {
+        QCOMPARE(shown(), answer);
+        QCOMPARE(announced(), told(groupedByThree(answer)));
+    }
+    click("Valider");
+    QCOMPARE(message(), french("Bravo !"));
+    QVERIFY(!effacer->isEnabled());
+}
+
+void PracticeKeysTest::aDigitTooManyIsTakenBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("decimaux");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("after");
+    const QString nine = QString::fromUtf8("Neuf chiffres au plus.");
+    QTest::newRow("nine digits") << "ExerciceEcrire1" << false << "1234567890" << nine << "123456785";
+    QTest::newRow("nine in the answer field") << "ExerciceChiffre1" << false << "1234567890" << nine << "123456785";
+    QTest::newRow("six before the comma") << "ExerciceEcrire1" << true << "1234567"
+                                          << QString::fromUtf8("Six chiffres avant la virgule au plus.") << "123455";
+    QTest::newRow("three decimals") << "ExerciceCalculer1" << true << "1,2345"
+                                    << QString::fromUtf8("Trois décimales au plus.") << "1,235";
+}
+
+// A digit too many is dropped and the band says why; Backspace takes back
+// the last digit kept, and keying goes on.
+void PracticeKeysTest::aDigitTooManyIsTakenBack()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, decimaux);
+    QFETCH(QString, keys);
+    QFETCH(QString, limit);
+    QFETCH(QString, after);
+    if (decimaux)
+        action("NombresDecimaux1")->trigger();
+    session()->setSeed(3);
+    action(qPrintable(entry))->trigger();
+    const QString next = QString::fromUtf8("Écris ta réponse, puis Valider.");
+    type(keys.chopped(1));
+    QVERIFY2(band().endsWith("\n" + next), qPrintable(band()));
+    type(keys.right(1));
+    QVERIFY2(band().endsWith("\n" + limit + " " + next), qPrintable(band()));
+    QCOMPARE(announced(), limit);
+    QCOMPARE(said.back().text, limit);
+    type("\b5");
+    QVERIFY2(band().endsWith("\n" + next), qPrintable(band()));
+    const bool field = entry == "ExerciceChiffre1";
+    if (field)
+        QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : ") + after + "\n"), qPrintable(band()));
+    else
+        QCOMPARE(shown(), after);
+}
+
+// On the counter alone a tenth digit is dropped in silence, as it always
+// was; Backspace still takes back the ninth.
+void PracticeKeysTest::aDigitTooManyOnTheCounterAlone()
+{
+    type("e123456789");
+    const QString before = announced();
+    type("0");
+    QCOMPARE(message(), QString::fromUtf8("Entrer et valider le nombre !"));
+    QCOMPARE(announced(), before);
+    type("\b5\n");
+    QCOMPARE(shown(), QString("123456785"));
 }
 
 // After the tenth verdict, the band says the series is over, its score and

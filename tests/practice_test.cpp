@@ -178,11 +178,16 @@ void PracticeTest::emptyAnswerIsRefused()
     type("4e");
     QCOMPARE(band(), asked);
     QVERIFY(session()->running());
-    // The digits keyed are the screen reader's own echo; a tenth is dropped.
+    // The digits keyed are the screen reader's own echo; a tenth is dropped,
+    // and the band says why.
     const QString before = announced();
-    type("1234567890");
+    type("123456789");
     QCOMPARE(announced(), before);
+    type("0");
     QVERIFY(band().contains(QString::fromUtf8("Ta réponse : 123456789\n")));
+    QVERIFY2(band().endsWith(QString::fromUtf8("Neuf chiffres au plus. Écris ta réponse, puis Valider.")),
+             qPrintable(band()));
+    QCOMPARE(announced(), QString::fromUtf8("Neuf chiffres au plus."));
 }
 
 // Escape stops the series with its partial score, and keeps full screen;

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "compteur/buttons.h"
 #include "screen_reader.h"
 #include "typographie.h"
 #include "voice.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,11 +31,12 @@ inline const char* const kCellNames[] = {"Unites",      "Dizaines",    "Centaine
                                          "Udemillions", "Ddemillions", "Cdemillions"};
 
 // Button names in the order of compteur::Button.
-inline const char* const kButtonNames[] = {"Raz",   "zero",   "un",      "deux",
-                                           "trois", "quatre", "cinq",    "six",
-                                           "sept",  "huit",   "neuf",    "Valider",
-                                           "Suivant", "Ajouter", "Precedent", "Retrancher",
-                                           "virgule"};
+inline constexpr auto kButtonNames = [] {
+    std::array<const char*, compteur::kButtonCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = compteur::kButtons[i].name;
+    return names;
+}();
 
 // An expected text written with plain spaces, in the program's typography.
 inline QString french(const QString& plain)
