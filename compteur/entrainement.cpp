@@ -92,8 +92,6 @@ Entrainement::Evenement Entrainement::appui(Button bouton)
 {
     switch (etape_) {
     case Etape::Arrete:
-        press(compteur_, bouton);
-        return Evenement::Rien;
     case Etape::Score:
         return continuer(bouton) ? Evenement::NouvelleSerie : Evenement::Rien;
     case Etape::Verdict:
@@ -210,18 +208,19 @@ Entrainement::Evenement Entrainement::conclure(bool juste)
 
 void Entrainement::arreter()
 {
+    if (etape_ == Etape::Verdict || etape_ == Etape::Score)
+        compteur_.setMessageLine("");
     if (enCours())
         etape_ = Etape::Arrete;
 }
 
 std::optional<bool> Entrainement::etatImpose(Button bouton) const
 {
-    if (etape_ == Etape::Arrete)
-        return std::nullopt;
     if (isCountingButton(bouton))
         return false;
-    // The score: Valider (Enter) and "Entrer un nombre" start a new series.
-    if (etape_ == Etape::Score)
+    // The score, or the partial score: Valider (Enter) and "Entrer un
+    // nombre" start a new series.
+    if (!enCours())
         return bouton == Button::Raz ? std::nullopt : std::optional<bool>(bouton == Button::Valider);
     // After a verdict, Valider goes on as "Entrer un nombre" does.
     if (etape_ == Etape::Verdict && bouton == Button::Valider)
@@ -281,11 +280,9 @@ std::string Entrainement::suite() const
     case Etape::Reponse: return (limite_.empty() ? "" : limite_ + " ") + "Écris ta réponse, puis Valider.";
     case Etape::Verdict: return std::string("Entrée") + kInsecable + ": question suivante.";
     case Etape::Score:
-        return std::string("Entrée") + kInsecable + ": une nouvelle série. Échap" + kInsecable
-               + ": revenir au compteur.";
     case Etape::Arrete: break;
     }
-    return {};
+    return std::string("Entrée") + kInsecable + ": une nouvelle série. Échap" + kInsecable + ": revenir au compteur.";
 }
 
 std::string Entrainement::bilan() const

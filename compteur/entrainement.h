@@ -32,7 +32,7 @@ public:
         Verdict, // answered; Valider (Enter) or "Entrer un nombre" asks the next
         Score,   // the last answered: the score holds the panel until a new
                  // series (Valider or "Entrer un nombre") or a stop
-        Arrete,  // stopped: the partial score stays, the counter is free
+        Arrete,  // stopped: the partial score holds the panel as the score does
     };
     // What a press did, for the window to show and say.
     enum class Evenement {
@@ -51,13 +51,15 @@ public:
 
     // A button pressed during the series, instead of the counter's handler:
     // it runs the counter's own where the press is the counter's. Effacer
-    // takes back the answer's last digit, in its field or in the cells; the
-    // counter's own once the series is stopped. Not the words typed, which
-    // their field takes back.
+    // takes back the answer's last digit, in its field or in the cells; not
+    // the words typed, which their field takes back.
     Evenement appuyer(Button bouton);
     // "Écrire en lettres": the words typed, `texte` in UTF-8, judged in
     // either spelling, the correction in `orthographe`.
     Evenement repondre(std::string_view texte, Orthographe orthographe, Region region);
+    // Stops a running series. Its last verdict leaves the message line,
+    // the counter's again: "Bravo !" would stay under a number nobody asked
+    // about. After the score, only that.
     void arreter();
 
     Etape etape() const { return etape_; }
@@ -90,8 +92,8 @@ public:
     std::string reponseAffichee() const;
     // What to do next: "Écris ta réponse, puis Valider." (after
     // limite() when a digit too many was dropped), "Entrée : question
-    // suivante." or, after the score, "Entrée : une nouvelle série.
-    // Échap : revenir au compteur."; empty once stopped.
+    // suivante." or, after the score or a stop, "Entrée : une nouvelle
+    // série. Échap : revenir au compteur.".
     std::string suite() const;
     // "Neuf chiffres au plus.", "Six chiffres avant la virgule au plus."
     // or "Trois décimales au plus." right after a digit too many was

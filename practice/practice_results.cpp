@@ -5,9 +5,7 @@
 
 #include "results_recorder.h"
 
-#include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include <utility>
 
@@ -22,8 +20,6 @@ void PracticeSession::keepResults(std::function<ResultsStore*()> store,
     retry_ = new QTimer(this);
     retry_->setInterval(2000);
     connect(retry_, &QTimer::timeout, this, &PracticeSession::retryWaiting);
-    // What still waits at quitting is kept before the window goes.
-    window_->installEventFilter(this);
 }
 
 // The first time nothing could be kept: told, and marked in the band for
@@ -53,11 +49,10 @@ void PracticeSession::retryWaiting()
     showBand();
 }
 
-bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
+void PracticeSession::keepAtClosing()
 {
-    const QString kept = watched == window_ && event->type() == QEvent::Close ? recorder_->keepWaiting() : QString();
+    const QString kept = recorder_ ? recorder_->keepWaiting() : QString();
     if (!kept.isEmpty())
         tell_(kept);
-    return QObject::eventFilter(watched, event);
 }
 

@@ -53,6 +53,9 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
       correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
+    // Escape's first press may be the answer field's, and the results wait
+    // for nothing at quitting.
+    window_->installEventFilter(this);
     // A question asked in words follows the class's spelling and region.
     connect(&settings_, &Settings::orthographeChanged, this, &PracticeSession::showBand);
     connect(&settings_, &Settings::regionChanged, this, &PracticeSession::showBand);
@@ -214,10 +217,14 @@ void PracticeSession::stop()
     if (running()) {
         serie_->arreter();
         endSeries();
-        announcement_->announce(text(serie_->bilan()));
-        say(serie_->bilan());
+        // What comes next, as after the score.
+        const std::string told = serie_->bilan() + " " + serie_->suite();
+        announcement_->announce(text(told));
+        say(told);
         return;
     }
+    if (serie_)
+        serie_->arreter();
     serie_.reset();
     reading_.frameCell(0);
     reading_.holdMarks(false);

@@ -48,8 +48,9 @@ public:
     // The next series is drawn from `seed` instead of the clock.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
-    // A button pressed: while a series runs, the series takes it, and adds
-    // to `heard` what a screen reader is to be told; else false.
+    // A button pressed: while a series or its score is shown, the series
+    // takes it, and adds to `heard` what a screen reader is to be told;
+    // else false.
     bool press(compteur::Button button, QStringList& heard);
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
@@ -79,8 +80,14 @@ private:
     void judged(QStringList& heard);
     // The results' part, in practice_results.cpp, with keepResults().
     void tellNotKept(QStringList& heard);
-    // Writes what waits; the retries stop once nothing does.
+    // Writes what waits; the retries stop once nothing does; what still
+    // waits at quitting is kept before the window goes.
     void retryWaiting();
+    void keepAtClosing();
+    // Escape, in practice_keys.cpp with press(): an answer typed so far,
+    // in its field, is cleared before Escape stops.
+    bool answerTyped() const;
+    void clearAnswer();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void corrected();
     void endSeries();

@@ -86,13 +86,17 @@ const Cas kCas[] = {
      ""},
     {"Backspace on an empty field", Exercice::Chiffre, "bb474v", Etape::Verdict, 1, 1, 1, "47489", "Bravo !", "474",
      ""},
-    {"Backspace once stopped is the counter's", Exercice::Calculer, "xe12b", Etape::Arrete, 1, 0, 0, "1",
-     "Entrer et valider le nombre !", "", "Exercice arrêté."},
-    {"stopped", Exercice::Calculer, "39995vx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
+    // Stopped, the partial score holds the panel as the score does, and
+    // the last verdict leaves the counter's message line.
+    {"keys once stopped are no answer", Exercice::Calculer, "xe12b", Etape::Arrete, 1, 0, 0, "40005", "", "",
+     "Exercice arrêté."},
+    {"stopped", Exercice::Calculer, "39995vx", Etape::Arrete, 1, 1, 1, "39995", "", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
     {"stopped before any answer", Exercice::Calculer, "x", Etape::Arrete, 1, 0, 0, "40005", "", "", "Exercice arrêté."},
-    {"stopped twice", Exercice::Calculer, "39995vxx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
+    {"stopped twice", Exercice::Calculer, "39995vxx", Etape::Arrete, 1, 1, 1, "39995", "", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
+    {"stopped while keying", Exercice::Ecrire, "70x", Etape::Arrete, 1, 0, 0, "70", "Entrer et valider le nombre !",
+     "", "Exercice arrêté."},
     {"an eleventh digit keeps the answer", Exercice::Calculer, "e12345678901", Etape::Reponse, 1, 0, 0, "123456789",
      "Entrer et valider le nombre !", "", ""},
     // Backspace takes back the ninth digit, and keying goes on.
@@ -446,6 +450,38 @@ TEST(Entrainement, HoldsEffacer)
     MemoryCounter compteur;
     Entrainement lettres(compteur, deuxQuestions(Exercice::Lettres));
     EXPECT_EQ(lettres.etatImpose(Button::Effacer), false);
+}
+
+// Stopped, the partial score holds the panel as the score does: Enter and
+// "Entrer un nombre" ask for a new series, the other keys do nothing, and
+// the verdict left on the message line goes, after the score too.
+TEST(Entrainement, AStopEndsAsTheScoreDoes)
+{
+    MemoryCounter compteur;
+    Entrainement serie(compteur, deuxQuestions(Exercice::Calculer));
+    taper(serie, "39995v");
+    EXPECT_EQ(compteur.messageLine, insecables("Bravo !"));
+    serie.arreter();
+    EXPECT_EQ(compteur.messageLine, "");
+    EXPECT_EQ(serie.bilan(), insecables("Exercice arrêté : 1 bonne réponse sur 1."));
+    EXPECT_EQ(serie.suite(), insecables("Entrée : une nouvelle série. Échap : revenir au compteur."));
+    for (const ButtonInfo& b : kButtons) {
+        const std::optional<bool> expected =
+            b.button == Button::Raz ? std::nullopt : std::optional<bool>(b.button == Button::Valider);
+        EXPECT_EQ(serie.etatImpose(b.button), expected) << b.name;
+    }
+    EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Rien);
+    EXPECT_EQ(compteur.display(), "39995");
+    EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::NouvelleSerie);
+    EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::NouvelleSerie);
+
+    Entrainement jusquAuScore(compteur, deuxQuestions(Exercice::Calculer));
+    taper(jusquAuScore, "39995ve2000v");
+    EXPECT_EQ(compteur.messageLine, insecables("Bravo !"));
+    jusquAuScore.arreter();
+    EXPECT_EQ(jusquAuScore.etape(), Etape::Score);
+    EXPECT_EQ(compteur.messageLine, "");
 }
 
 TEST(Entrainement, TellsWhatComesNext)

@@ -50,6 +50,8 @@ private slots:
     void aDigitTooManyIsTakenBack_data();
     void aDigitTooManyIsTakenBack();
     void aDigitTooManyOnTheCounterAlone();
+    void escapeClearsTheAnswerFirst();
+    void aStopSaysWhatComesNext();
     void seriesEndsWithWhatComesNext();
     void kindOfNumbersHeldUntilTheCorrectionEnds();
     void verdictsInTheirColours();
@@ -222,6 +224,59 @@ void PracticeKeysTest::aDigitTooManyOnTheCounterAlone()
     QCOMPARE(announced(), before);
     type("\b5\n");
     QCOMPARE(shown(), QString("123456785"));
+}
+
+// Escape on an answer typed in its field clears it; on an empty field it
+// stops. The words' field does the same (lettres_exercise_test).
+void PracticeKeysTest::escapeClearsTheAnswerFirst()
+{
+    const auto questions = start(Exercice::Chiffre, "ExerciceChiffre1", 4);
+    type("47");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(session()->running());
+    QVERIFY2(band().contains(QString::fromUtf8("Ta réponse : \n")), qPrintable(band()));
+    QCOMPARE(announced(), QString::fromUtf8("Ta réponse : "));
+    QVERIFY(!button("Effacer")->isEnabled());
+    type(QString::number(questions[0].reponse) + "\n");
+    QCOMPARE(message(), french("Bravo !"));
+    // A verdict is no answer typed: Escape stops.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!session()->running());
+}
+
+// Stopped, the band says what comes next, as after the score, and does it:
+// Enter a new series, Escape the counter, where no verdict stays.
+void PracticeKeysTest::aStopSaysWhatComesNext()
+{
+    const auto questions = start(Exercice::Ecrire, "ExerciceEcrire1", 6);
+    type(QString::number(questions[0].reponse) + "\n");
+    QCOMPARE(message(), french("Bravo !"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    const QString stopped = QString::fromUtf8("Exercice arrêté : 1 bonne réponse sur 1.");
+    const QString next = QString::fromUtf8("Entrée : une nouvelle série. Échap : revenir au compteur.");
+    QCOMPARE(band(), stopped + "\n" + next);
+    QCOMPARE(said.back().text, french(stopped + " " + next));
+    QCOMPARE(message(), QString());
+    // Enter: the same exercise again.
+    session()->setSeed(7);
+    type("\n");
+    QVERIFY(session()->running());
+    QVERIFY2(band().startsWith("Question 1 sur 10\n"), qPrintable(band()));
+    // Stopped again, then put away: the counter is the class's, with no verdict.
+    const auto again = compteur::serie(Exercice::Ecrire, 999'999, 7);
+    type(QString::number(again[0].reponse) + "\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!label("consigne")->isVisible());
+    QCOMPARE(message(), QString());
+    // After the score too.
+    const auto third = start(Exercice::Ecrire, "ExerciceEcrire1", 8);
+    for (std::size_t i = 0; i < third.size(); ++i)
+        type(QString::number(third[i].reponse) + (i + 1 < third.size() ? "\n\n" : "\n"));
+    QVERIFY(band().startsWith(QString::fromUtf8("Série terminée")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!label("consigne")->isVisible());
+    QCOMPARE(message(), QString());
 }
 
 // After the tenth verdict, the band says the series is over, its score and

@@ -190,8 +190,9 @@ void PracticeTest::emptyAnswerIsRefused()
     QCOMPARE(announced(), QString::fromUtf8("Neuf chiffres au plus."));
 }
 
-// Escape stops the series with its partial score, and keeps full screen;
-// a second one puts the score away, a third leaves full screen.
+// Escape stops the series with its partial score and what comes next, and
+// keeps full screen; a second one puts the score away, a third leaves full
+// screen.
 void PracticeTest::stoppingIsTold()
 {
     auto isFull = [this] { return bool(window->windowState() & Qt::WindowFullScreen); };
@@ -202,13 +203,15 @@ void PracticeTest::stoppingIsTold()
     type(QString::number(questions[0].reponse) + "\ne");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     const QString stopped = QString::fromUtf8("Exercice arrêté : 1 bonne réponse sur 1.");
+    const QString next = QString::fromUtf8("Entrée : une nouvelle série. Échap : revenir au compteur.");
     QVERIFY(!session()->running());
-    QCOMPARE(band(), stopped);
-    QCOMPARE(announced(), stopped);
-    QVERIFY(!countingOff());
+    QCOMPARE(band(), stopped + "\n" + next);
+    QCOMPARE(announced(), stopped + " " + next);
+    QVERIFY(countingOff());
     QVERIFY(isFull());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!label("consigne")->isVisible());
+    QVERIFY(!countingOff());
     QVERIFY(isFull());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!isFull());
