@@ -74,6 +74,10 @@ TCompteur::TCompteur(QWidget* parent)
     practice_ = new PracticeSession(this, *menu_, *layout_, *settings_, *reading_, annonce_, *counter_,
                                     [this] { panel_->states().refresh(); });
     panel_->states().setImposed([this](Button b) { return practice_->imposed(b); });
+    // A press begins as its button goes down, by the mouse, the space bar or
+    // its key: past a verdict, one begun too soon does not go on.
+    for (const compteur::ButtonInfo& b : compteur::kButtons)
+        connect(panel_->button(b.button), &QPushButton::pressed, this, [this] { practice_->began(keyRepeat_); });
     kind_->follow(*step_, *practice_);
     // The class and its results, for the teacher; with a class list, each
     // series first asks who practises.
@@ -111,6 +115,11 @@ void TCompteur::setVoice(std::unique_ptr<Voice> voice)
 void TCompteur::setScreenReader(std::unique_ptr<ScreenReader> reader)
 {
     reading_->setScreenReader(std::move(reader));
+}
+
+void TCompteur::setClock(PressGate::Clock clock)
+{
+    practice_->setClock(std::move(clock));
 }
 
 // A button was clicked, by the mouse, its mnemonic or its key.
@@ -206,7 +215,9 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (pressedButton->isEnabled()) {
+        keyRepeat_ = event->isAutoRepeat();
         pressedButton->click();
+        keyRepeat_ = false;
         return;
     }
     // A greyed button's key does nothing; a screen reader says why, by the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The presses a series takes: what Effacer leaves told, and Escape clearing an answer typed before it stops.
+// The presses a series takes: one step at a time past a verdict, what
+// Effacer leaves told, and Escape clearing an answer typed before it stops.
 #include "practice_session.h"
 
 #include "announcement.h"
@@ -17,6 +18,10 @@ using compteur::Exercice;
 
 bool PracticeSession::press(compteur::Button button, QStringList& heard)
 {
+    // The verdict stays for the press that gave it and for a key held or
+    // bouncing: the correction goes on, the voice is not cut.
+    if (serie_ && serie_->etape() != Entrainement::Etape::Reponse && !gate_.open())
+        return true;
     // The last answer's correction too ends before the counter is used.
     correction_->finish();
     if (!serie_)

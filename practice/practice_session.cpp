@@ -167,6 +167,7 @@ void PracticeSession::judged(QStringList& heard)
     const Settings& s = settings_;
     const bool words = q.exercice == Exercice::Lettres;
     const compteur::Jugement& jugement = serie_->jugement();
+    gate_.shown();
     QString told = text(words ? compteur::verdictEnLettres(jugement, s.orthographe()).texte : compteur::verdict(right, q));
     std::string spoken = words ? compteur::verdictEnLettresParle(jugement, s.orthographe())
                                : compteur::verdictParle(right, q);

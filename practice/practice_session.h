@@ -7,6 +7,8 @@
 // the band until Enter starts the same series again or Escape stops.
 #pragma once
 
+#include "press_gate.h"
+
 #include "compteur/buttons.h"
 #include "compteur/entrainement.h"
 
@@ -50,8 +52,12 @@ public:
 
     // A button pressed: while a series or its score is shown, the series
     // takes it, and adds to `heard` what a screen reader is to be told;
-    // else false.
+    // else false. Past a verdict, only a press the gate lets through.
     bool press(compteur::Button button, QStringList& heard);
+    // A press begins, `repeated` when by a key's auto-repeat; the clock that
+    // times it, in place of the steady clock.
+    void began(bool repeated) { gate_.began(repeated); }
+    void setClock(PressGate::Clock clock) { gate_.setClock(std::move(clock)); }
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
     // `entry` is greyed while a series or its last correction runs.
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<ResultsRecorder> recorder_;
     std::function<std::optional<QString>()> whoPractises_;
     std::function<void(const QString&)> tell_;
+    PressGate gate_;
     QTimer* retry_ = nullptr;
     bool waitingTold_ = false;
     // Who practises, empty for "Sans nom"; and, once, that nothing is kept.

@@ -12,8 +12,10 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 
 using compteur::Exercice;
@@ -43,6 +45,8 @@ class PracticeKeysTest : public WindowFixture {
 
 private slots:
     void enterGoesOn();
+    void onePressOneStep_data();
+    void onePressOneStep();
     void backspaceTakesADigitBack_data();
     void backspaceTakesADigitBack();
     void effacerKeyForTheMouse_data();
@@ -70,6 +74,11 @@ private:
     }
     // The picture of the window's ground at `area`.
     QImage ground(const QRect& area) const { return window->grab(area).toImage(); }
+    bool correcting() const
+    {
+        const QList<QTimer*> timers = session()->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+    }
 };
 
 // Enter validates, then asks the next question: the band says so.
@@ -86,8 +95,70 @@ void PracticeKeysTest::enterGoesOn()
     type(QString::number(questions[1].reponse + 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(message().startsWith("Non"));
+    elapse(kPace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY2(band().startsWith(QString::fromUtf8("Question 3 sur 10 — 1 bonne réponse\n")), qPrintable(band()));
+}
+
+void PracticeKeysTest::onePressOneStep_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("tenth");
+    for (const char* how : {"Enter twice", "double click", "Enter held"}) {
+        QTest::newRow(qPrintable(QString(how) + ", a wrong answer")) << how << false;
+        QTest::newRow(qPrintable(QString(how) + ", the tenth answer")) << how << true;
+    }
+}
+
+// The press that judges an answer never also goes on, nor does a second
+// one begun within half a second of the verdict or a key's auto-repeat: the
+// correction runs on, the voice is not cut, the score stays. A press a
+// moment later goes on.
+void PracticeKeysTest::onePressOneStep()
+{
+    using namespace std::chrono_literals;
+    QFETCH(QString, how);
+    QFETCH(bool, tenth);
+    const auto questions = start(Exercice::Calculer, "ExerciceCalculer1", 23);
+    const std::size_t last = tenth ? questions.size() - 1 : 0;
+    for (std::size_t i = 0; i < last; ++i)
+        type(QString::number(questions[i].reponse) + "\n\n");
+    type(QString::number(questions[last].reponse + 1));
+    QWidget* focus = QApplication::focusWidget();
+    if (how == "double click") {
+        // Press, release, then the second press as a double click, and its release.
+        elapse(kPace);
+        QTest::mouseClick(button("Valider"), Qt::LeftButton);
+        elapse(80ms);
+        QTest::mouseDClick(button("Valider"), Qt::LeftButton);
+        QTest::mouseRelease(button("Valider"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(focus, Qt::Key_Return);
+        elapse(how == "Enter twice" ? 30ms : 0ms);
+        if (how == "Enter twice")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Held down: the keyboard repeats it past the settling time.
+        for (int r = 0; how == "Enter held" && r < 5; ++r) {
+            elapse(r == 0 ? 660ms : 40ms);
+            QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeated);
+        }
+    }
+    QCOMPARE(message(), text(compteur::verdict(false, questions[last])));
+    if (tenth) {
+        QVERIFY2(band().startsWith(QString::fromUtf8("Série terminée : 9 bonnes réponses sur 10.\n")), qPrintable(band()));
+    } else {
+        QVERIFY2(band().startsWith(QString::fromUtf8("Question 1 sur 10 — 0 bonne réponse\n")), qPrintable(band()));
+        QVERIFY(band().endsWith(QString::fromUtf8("Entrée : question suivante.")));
+    }
+    QVERIFY(correcting());
+    QVERIFY2(said.back().text.startsWith(QString::fromUtf8("Non")), qPrintable(said.back().text));
+    // A moment after, the next press goes on.
+    type("\n");
+    if (tenth)
+        QVERIFY2(band().startsWith("Question 1 sur 10\n"), qPrintable(band()));
+    else
+        QVERIFY2(band().startsWith(QString::fromUtf8("Question 2 sur 10 — 0 bonne réponse\n")), qPrintable(band()));
 }
 
 void PracticeKeysTest::backspaceTakesADigitBack_data()

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,6 +144,7 @@ protected:
     // The register as it reads, highest position first, with the comma of
     // a decimal number: "45,20".
     QString shown() const;
+    // Clicks the button at a person's pace: kPace after the last press.
     void click(const char* name);
     // The program started again, with the choices it kept, and a recording
     // voice (held while starting if `voiceHeld`), which it returns: never the
@@ -155,8 +157,15 @@ protected:
     void keyNumber(const char* digits);
     // Types on the focused widget, back to back: digits, letters, '+' and
     // '-' as they are, '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the
-    // space bar, '\b' Backspace, 'X' Delete.
-    void type(const QString& keys);
+    // space bar, '\b' Backspace, 'X' Delete; each key `pace` after the
+    // last on the window's clock.
+    void type(const QString& keys, std::chrono::milliseconds pace = kPace);
+    // The time the window's clock gives, moved on by the test alone: a
+    // person's pace, a second between two presses, is past the settling
+    // time after a verdict.
+    static constexpr std::chrono::milliseconds kPace{1000};
+    void elapse(std::chrono::milliseconds time) { now += time; }
+    std::chrono::steady_clock::time_point now{};
 
     QTemporaryDir settingsFolder;
     // Holds the desktop opener of the tests' own, first on PATH.
