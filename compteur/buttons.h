@@ -16,10 +16,13 @@ struct ButtonInfo {
     const char* name; // the control's objectName
     bool enabledAtStart;
     // Characters of the keys that press it without Alt: digits, lower-case
-    // letters, '+', '-', ',' (the comma and full stop keys) and '\r' for
-    // Return and Enter.
+    // letters, '+', '-', ',' (the comma and full stop keys), '\r' for
+    // Return and Enter, '\b' for Backspace and Delete.
     const char* keys;
     void (Counter::*handler)();
+    // What a screen reader calls a button whose caption is a sign; null
+    // where the caption says it.
+    const char* spokenName = nullptr;
 };
 
 // In the order of the Button enum.
@@ -40,7 +43,8 @@ inline constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
     {Button::Ajouter, "Ajouter", true, "a+", &Counter::AjouterClick},
     {Button::Precedent, "Precedent", true, "p", &Counter::PrecedentClick},
     {Button::Retrancher, "Retrancher", true, "r-", &Counter::RetrancherClick},
-    {Button::virgule, "virgule", false, ",", &Counter::virguleClick},
+    {Button::virgule, "virgule", false, ",", &Counter::virguleClick, "virgule"},
+    {Button::Effacer, "Effacer", false, "\b", &Counter::EffacerClick, "Effacer le dernier chiffre"},
 }};
 
 constexpr const ButtonInfo& info(Button button)
@@ -122,6 +126,6 @@ constexpr bool digitKeysFollowTheirDigit()
 static_assert(detail::tableFollowsEnum(), "kButtons must list the buttons in the enum's order");
 // Counter::setDigitKeysEnabled walks zero to neuf.
 static_assert(detail::digitKeysFollowTheirDigit(), "the digit keys must run zero to neuf");
-static_assert(static_cast<int>(Button::virgule) + 1 == kButtonCount);
+static_assert(static_cast<int>(Button::Effacer) + 1 == kButtonCount);
 
 } // namespace compteur

@@ -64,27 +64,26 @@ void Counter::RazClick()
         setCellText(p, "");
     setDigitKeysEnabled(true);
     setButtonEnabled(Button::virgule, decimaux());
+    setButtonEnabled(Button::Effacer, false);
 }
 
 void Counter::keyDigit(char digit)
 {
-    // After the comma, each digit takes the next column down.
-    int free = 0;
-    if (virgule_) {
-        free = kDecimales;
-        while (free >= 1 && !cellText(free).empty())
-            --free;
-    }
     // A digit past the last cell, a tenth whole digit (seventh for decimal
     // numbers) or a fourth after the comma, is dropped, and fixes the
     // number as it stands.
-    if (virgule_ ? free == 0 : registerFull()) {
+    if (plein()) {
         nombrevalide = 1;
         return;
     }
     if (nombrevalide != 0)
         return;
+    setButtonEnabled(Button::Effacer, true);
     if (virgule_) {
+        // After the comma, each digit takes the next column down.
+        int free = kDecimales;
+        while (!cellText(free).empty())
+            --free;
         setCellText(free, std::string_view(&digit, 1));
         return;
     }
@@ -104,34 +103,35 @@ void Counter::virguleClick()
         return;
     virgule_ = true;
     setButtonEnabled(Button::virgule, false);
+    setButtonEnabled(Button::Effacer, true);
     if (registerEmpty())
         setCellText(positionUnites(), "0");
 }
 
 bool Counter::effacerDernierChiffre()
 {
-    if (nombrevalide != 0)
+    if (!buttonEnabled(Button::Effacer))
         return false;
+    nombrevalide = 0;
     if (virgule_) {
         // The lowest digit after the comma is the last keyed; with none,
         // the comma itself.
-        for (int p = 1; p <= kDecimales; ++p) {
-            if (!cellText(p).empty()) {
-                setCellText(p, "");
-                return true;
-            }
+        int p = 1;
+        while (p <= kDecimales && cellText(p).empty())
+            ++p;
+        if (p <= kDecimales) {
+            setCellText(p, "");
+        } else {
+            virgule_ = false;
+            setButtonEnabled(Button::virgule, true);
         }
-        virgule_ = false;
-        setButtonEnabled(Button::virgule, true);
-        return true;
+    } else {
+        // The whole digits move down one cell, as they moved up when keyed.
+        for (int p = positionUnites(); p < kCellCount; ++p)
+            setCellText(p, cellText(p + 1));
+        setCellText(kCellCount, "");
     }
-    if (registerEmpty())
-        return false;
-    // The whole digits move down one cell, as they moved up when keyed.
-    const int unites = positionUnites();
-    for (int p = unites; p < kCellCount; ++p)
-        setCellText(p, cellText(p + 1));
-    setCellText(kCellCount, "");
+    setButtonEnabled(Button::Effacer, virgule_ || !registerEmpty());
     return true;
 }
 
@@ -155,6 +155,7 @@ void Counter::ValiderClick()
     nombrevalide = 1;
     setDigitKeysEnabled(false);
     setButtonEnabled(Button::virgule, false);
+    setButtonEnabled(Button::Effacer, false);
 }
 
 std::int64_t Counter::valeur() const

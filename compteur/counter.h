@@ -82,8 +82,16 @@ public:
     // turn; first, it writes the units' 0.
     void virguleClick();
     // Takes back the last digit keyed, or the comma typed after the last
-    // digit; nothing once the number is fixed. True when a key was taken back.
+    // digit, while Effacer is on: the number open for keying, or fixed by a
+    // digit too many, which keying then goes on after; nothing once it is
+    // validated or counted from. True when a key was taken back.
     bool effacerDernierChiffre();
+    void EffacerClick() { effacerDernierChiffre(); }
+    // Whether a digit keyed now would be dropped: the whole part's cells
+    // are full, or, after the comma, the kDecimales cells.
+    bool plein() const { return virgule_ ? !cellText(1).empty() : registerFull(); }
+    // While keying: the comma has been typed.
+    bool virguleTapee() const { return virgule_; }
 
     void SuivantClick() { SuivantSP(); }
     void AjouterClick() { colonnePas_ == positionUnites() ? SuivantSP() : AjouterPasSP(); }

@@ -102,6 +102,8 @@ void Counter::stepUp(int position, Button button)
 {
     if (refuseEmptyRegister() || refuseNotValidated())
         return;
+    // A number counted from is no longer being keyed.
+    setButtonEnabled(Button::Effacer, false);
     // Read from the step's cell up, which most often ends at once: a step
     // is a few cells' work.
     const std::string first = cellText(position);
@@ -131,6 +133,7 @@ void Counter::stepDown(int position, Button button)
         EffacerZerosSP();
         return;
     }
+    setButtonEnabled(Button::Effacer, false);
     // The borrow ends on the lowest significant cell at or above `position`.
     int p = position;
     std::string text = cellText(p);

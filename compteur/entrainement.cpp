@@ -34,6 +34,14 @@ bool continuer(Button bouton)
     return bouton == Button::Raz || bouton == Button::Valider;
 }
 
+// The most digits the cells take where the next one was to go.
+std::string limiteDesCellules(const Counter& compteur)
+{
+    if (compteur.virguleTapee())
+        return "Trois décimales au plus.";
+    return compteur.decimaux() ? "Six chiffres avant la virgule au plus." : "Neuf chiffres au plus.";
+}
+
 } // namespace
 
 void montrerFixe(Counter& compteur, std::int64_t n)
@@ -73,10 +81,17 @@ void Entrainement::poser()
 
 Entrainement::Evenement Entrainement::appuyer(Button bouton)
 {
+    // The limit said, the next press takes the band's line back.
+    const bool limiteDite = !limite_.empty();
+    limite_.clear();
+    const Evenement fait = appui(bouton);
+    return fait == Evenement::Rien && limiteDite ? Evenement::Saisie : fait;
+}
+
+Entrainement::Evenement Entrainement::appui(Button bouton)
+{
     switch (etape_) {
     case Etape::Arrete:
-        press(compteur_, bouton);
-        return Evenement::Rien;
     case Etape::Score:
         return continuer(bouton) ? Evenement::NouvelleSerie : Evenement::Rien;
     case Etape::Verdict:
@@ -88,14 +103,18 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
     case Etape::Reponse:
         break;
     }
+    if (bouton == Button::Effacer)
+        return effacer();
     // The words are typed in their field and judged by repondre().
     if (isCountingButton(bouton) || question().exercice == Exercice::Lettres)
         return Evenement::Rien;
     if (question().exercice == Exercice::Chiffre) {
         // The number stays in the cells: the answer has a field of its own.
         if (isDigitButton(bouton)) {
-            if (saisie_.size() >= kSaisieMax)
-                return Evenement::Rien;
+            if (saisie_.size() >= kSaisieMax) {
+                limite_ = "Neuf chiffres au plus.";
+                return Evenement::TropDeChiffres;
+            }
             saisie_ += digitOf(bouton);
             return Evenement::Saisie;
         }
@@ -121,6 +140,13 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
         compteur_.RazClick();
     if (bouton == Button::Raz || saisie)
         nombreDeLaQuestion_ = false;
+    // The answer keyed fills its cells: the digit is dropped, as always,
+    // and the pupil told why.
+    if (isDigitButton(bouton) && compteur_.plein()) {
+        press(compteur_, bouton);
+        limite_ = limiteDesCellules(compteur_);
+        return Evenement::TropDeChiffres;
+    }
     press(compteur_, bouton);
     // Valider on empty cells is refused by the counter, as always.
     if (bouton != Button::Valider || compteur_.chiffres().empty())
@@ -130,11 +156,7 @@ Entrainement::Evenement Entrainement::appuyer(Button bouton)
 
 Entrainement::Evenement Entrainement::effacer()
 {
-    if (etape_ == Etape::Arrete) {
-        compteur_.effacerDernierChiffre();
-        return Evenement::Rien;
-    }
-    if (etape_ != Etape::Reponse || question().exercice == Exercice::Lettres)
+    if (question().exercice == Exercice::Lettres)
         return Evenement::Rien;
     if (question().exercice == Exercice::Chiffre) {
         if (saisie_.empty())
@@ -192,18 +214,19 @@ Entrainement::Evenement Entrainement::conclure(bool juste)
 
 void Entrainement::arreter()
 {
+    if (etape_ == Etape::Verdict || etape_ == Etape::Score)
+        compteur_.setMessageLine("");
     if (enCours())
         etape_ = Etape::Arrete;
 }
 
 std::optional<bool> Entrainement::etatImpose(Button bouton) const
 {
-    if (etape_ == Etape::Arrete)
-        return std::nullopt;
     if (isCountingButton(bouton))
         return false;
-    // The score: Valider (Enter) and "Entrer un nombre" start a new series.
-    if (etape_ == Etape::Score)
+    // The score, or the partial score: Valider (Enter) and "Entrer un
+    // nombre" start a new series.
+    if (!enCours())
         return bouton == Button::Raz ? std::nullopt : std::optional<bool>(bouton == Button::Valider);
     // After a verdict, Valider goes on as "Entrer un nombre" does.
     if (etape_ == Etape::Verdict && bouton == Button::Valider)
@@ -216,6 +239,13 @@ std::optional<bool> Entrainement::etatImpose(Button bouton) const
     if (isDigitButton(bouton))
         return attend;
     const bool champ = question().exercice == Exercice::Chiffre || lettres;
+    // The answer field's last digit; in the cells, the counter's own while
+    // an answer is keyed there.
+    if (bouton == Button::Effacer) {
+        if (!attend || lettres)
+            return false;
+        return champ ? std::optional<bool>(!saisie_.empty()) : std::nullopt;
+    }
     if (bouton == Button::virgule) {
         // The answer field takes digits only. In the cells the comma starts
         // an answer as a digit does; while one is keyed, the counter's own.
@@ -253,14 +283,12 @@ std::string Entrainement::reponseAffichee() const
 std::string Entrainement::suite() const
 {
     switch (etape_) {
-    case Etape::Reponse: return "Écris ta réponse, puis Valider.";
+    case Etape::Reponse: return (limite_.empty() ? "" : limite_ + " ") + "Écris ta réponse, puis Valider.";
     case Etape::Verdict: return std::string("Entrée") + kInsecable + ": question suivante.";
     case Etape::Score:
-        return std::string("Entrée") + kInsecable + ": une nouvelle série. Échap" + kInsecable
-               + ": revenir au compteur.";
     case Etape::Arrete: break;
     }
-    return {};
+    return std::string("Entrée") + kInsecable + ": une nouvelle série. Échap" + kInsecable + ": revenir au compteur.";
 }
 
 std::string Entrainement::bilan() const

@@ -32,7 +32,7 @@ public:
         Verdict, // answered; Valider (Enter) or "Entrer un nombre" asks the next
         Score,   // the last answered: the score holds the panel until a new
                  // series (Valider or "Entrer un nombre") or a stop
-        Arrete,  // stopped: the partial score stays, the counter is free
+        Arrete,  // stopped: the partial score holds the panel as the score does
     };
     // What a press did, for the window to show and say.
     enum class Evenement {
@@ -42,6 +42,7 @@ public:
         Verdict,      // an answer was judged
         Score,        // the last answer was judged: the series is over
         NouvelleSerie, // asked for after the score: the same series again
+        TropDeChiffres, // a digit too many was dropped: limite() says so
     };
 
     // Shows the first question on `compteur`, whose decimal mode is the
@@ -49,16 +50,17 @@ public:
     Entrainement(Counter& compteur, std::vector<Question> questions);
 
     // A button pressed during the series, instead of the counter's handler:
-    // it runs the counter's own where the press is the counter's.
+    // it runs the counter's own where the press is the counter's. Effacer
+    // takes back the answer's last digit, in its field or in the cells; not
+    // the words typed, which their field takes back.
     Evenement appuyer(Button bouton);
     // "Écrire en lettres": the words typed, `texte` in UTF-8, judged in
     // either spelling, `orthographe` the class's; none typed, the message
     // line asks for them and nothing is judged.
     Evenement repondre(std::string_view texte, Orthographe orthographe, Region region);
-    // Backspace: takes back the answer's last digit, in its field or in
-    // the cells; the counter's own once the series is stopped. Not the
-    // words typed, which their field takes back.
-    Evenement effacer();
+    // Stops a running series. Its last verdict leaves the message line,
+    // the counter's again: "Bravo !" would stay under a number nobody asked
+    // about. After the score, only that.
     void arreter();
 
     Etape etape() const { return etape_; }
@@ -89,15 +91,22 @@ public:
     // "Ta réponse : 474", for "chiffre des, nombre de"; "Ta réponse : "
     // then the words once judged, for "Écrire en lettres"; else empty.
     std::string reponseAffichee() const;
-    // What to do next: "Écris ta réponse, puis Valider.", "Entrée :
-    // question suivante." or, after the score, "Entrée : une nouvelle
-    // série. Échap : revenir au compteur."; empty once stopped.
+    // What to do next: "Écris ta réponse, puis Valider." (after
+    // limite() when a digit too many was dropped), "Entrée : question
+    // suivante." or, after the score or a stop, "Entrée : une nouvelle
+    // série. Échap : revenir au compteur.".
     std::string suite() const;
+    // "Neuf chiffres au plus.", "Six chiffres avant la virgule au plus."
+    // or "Trois décimales au plus." right after a digit too many was
+    // dropped; else empty.
+    const std::string& limite() const { return limite_; }
     // "Série terminée : 5 bonnes réponses sur 10." or "Exercice arrêté :
     // 3 bonnes réponses sur 4."; empty while the series runs.
     std::string bilan() const;
 
 private:
+    Evenement appui(Button bouton);
+    Evenement effacer();
     void poser();
     Evenement juger(std::int64_t reponse);
     Evenement conclure(bool juste);
@@ -115,6 +124,7 @@ private:
     bool derniereJuste_ = false;
     Jugement jugement_;
     std::string saisie_;
+    std::string limite_;
     // The cells still show the question's number, fixed.
     bool nombreDeLaQuestion_ = false;
 };

@@ -10,7 +10,8 @@
 namespace compteur {
 
 // The buttons whose enabled flag is part of the counter's state; the comma
-// is shown for decimal numbers only.
+// is shown for decimal numbers only. Effacer takes back the last key, and is
+// on while there is one to take back.
 enum class Button {
     Raz,
     zero, un, deux, trois, quatre, cinq, six, sept, huit, neuf,
@@ -18,8 +19,9 @@ enum class Button {
     Suivant, Ajouter,
     Precedent, Retrancher,
     virgule,
+    Effacer,
 };
-inline constexpr int kButtonCount = 17;
+inline constexpr int kButtonCount = 18;
 
 // Cells are numbered by position from the right: for whole numbers 1 is
 // Unites and 9 Cdemillions; for decimal numbers 1 is the thousandths and 4

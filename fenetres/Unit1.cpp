@@ -74,6 +74,10 @@ TCompteur::TCompteur(QWidget* parent)
     practice_ = new PracticeSession(this, *menu_, *layout_, *settings_, *reading_, annonce_, *counter_,
                                     [this] { panel_->states().refresh(); });
     panel_->states().setImposed([this](Button b) { return practice_->imposed(b); });
+    // A press begins as its button goes down, by the mouse, the space bar or
+    // its key: past a verdict, one begun too soon does not go on.
+    for (const compteur::ButtonInfo& b : compteur::kButtons)
+        connect(panel_->button(b.button), &QPushButton::pressed, this, [this] { practice_->began(keyRepeat_); });
     kind_->follow(*step_, *practice_);
     // The class and its results, for the teacher; with a class list, each
     // series first asks who practises.
@@ -113,6 +117,11 @@ void TCompteur::setScreenReader(std::unique_ptr<ScreenReader> reader)
     reading_->setScreenReader(std::move(reader));
 }
 
+void TCompteur::setClock(PressGate::Clock clock)
+{
+    practice_->setClock(std::move(clock));
+}
+
 // A button was clicked, by the mouse, its mnemonic or its key.
 void TCompteur::pressed(Button b)
 {
@@ -129,11 +138,12 @@ void TCompteur::pressed(Button b)
         // first counting button, where it stood at start.
         if (b == Button::Valider && panel_->button(Button::Ajouter)->isEnabled())
             panel_->button(Button::Ajouter)->setFocus();
-        // What a screen reader says: the number after a validation or a
-        // step, the key typed being its own echo. After the focus has
-        // moved, so that it is said after the focused button, not cut by it.
+        // What a screen reader says: the number after a validation, a step
+        // or a digit taken back, the key typed being its own echo. After the
+        // focus has moved, so that it is said after the focused button, not
+        // cut by it.
         const QString now = shownNumber();
-        if (b == Button::Valider || (compteur::isCountingButton(b) && now != number))
+        if (b == Button::Valider || b == Button::Effacer || (compteur::isCountingButton(b) && now != number))
             heard << (now.isEmpty() ? QStringLiteral("Aucun nombre affiché") : now);
     }
     // And the message line when it gains a new text the series did not tell.
@@ -205,11 +215,16 @@ void TCompteur::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (pressedButton->isEnabled()) {
+        keyRepeat_ = event->isAutoRepeat();
         pressedButton->click();
+        keyRepeat_ = false;
         return;
     }
-    // A greyed button's key does nothing; a screen reader says why.
-    annonce_->announce(pressedButton->text().remove(QLatin1Char('&')) + QStringLiteral(" indisponible"));
+    // A greyed button's key does nothing; a screen reader says why, by the
+    // button's name when its caption is a sign.
+    const QString name = pressedButton->accessibleName();
+    annonce_->announce((name.isEmpty() ? pressedButton->text().remove(QLatin1Char('&')) : name)
+                       + QStringLiteral(" indisponible"));
 }
 
 void TCompteur::Image1Click()

@@ -10,6 +10,7 @@
 #include "compteur/counter.h"
 #include "navy_window.h"
 #include "panel_layout.h"
+#include "press_gate.h"
 
 #include <QStringList>
 
@@ -45,6 +46,8 @@ public:
     void setVoice(std::unique_ptr<Voice> voice);
     // What keeps that voice quiet, in place of the desktop's screen reader.
     void setScreenReader(std::unique_ptr<ScreenReader> reader);
+    // The clock that times the presses, in place of the steady clock.
+    void setClock(PressGate::Clock clock);
 
     void Image1Click();
     void Aide1Click();
@@ -82,4 +85,6 @@ private:
     PracticeSession* practice_ = nullptr;
     ResultsEntries* results_ = nullptr;
     QStringList helpFolders_;
+    // While a key's auto-repeat clicks its button.
+    bool keyRepeat_ = false;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sixteen buttons' enabled flags as the counter sets them, and as the
+// The buttons' enabled flags as the counter sets them, and as the
 // window shows them: while a pupil practises, the series holds some of them
 // on or off whatever the counter wants, and they get its state back
 // afterwards.

@@ -100,15 +100,14 @@ void PanelWidgets::addButtons(DesignScaler& scaler, const std::function<void(But
         b->setAutoDefault(false);
         b->setEnabled(role.enabledAtStart);
         connect(b, &QPushButton::clicked, this, [pressed, button = d.button] { pressed(button); });
-        // The comma, shown with decimal numbers only, in the digits' font:
-        // in the keypad's it would look like a dot.
-        const bool comma = d.button == Button::virgule;
-        if (comma) {
+        if (d.pixels)
+            b->setFont(designFont(kSansSerif, d.pixels, true));
+        if (role.spokenName)
+            b->setAccessibleName(QString::fromUtf8(role.spokenName));
+        // The comma is shown with decimal numbers only.
+        if (d.button == Button::virgule)
             b->hide();
-            b->setFont(designFont(kSansSerif, kDigitPixels, true));
-            b->setAccessibleName(QStringLiteral("virgule"));
-        }
-        scaler.add(b, d.rect, comma ? kDigitPixels : 0);
+        scaler.add(b, d.rect, d.pixels);
         buttons_[static_cast<std::size_t>(d.button)] = b;
         inTabOrder[static_cast<std::size_t>(d.tab)] = b;
     }

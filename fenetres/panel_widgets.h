@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel the counter works on, over the main window's widgets: the
 // columns' headings, the nine digit cells, the message line, the picture and
-// the seventeen buttons, made from the design (layout/panel_design.h) and
+// the buttons, made from the design (layout/panel_design.h) and
 // laid out by its scaler. The counter's state is these widgets' texts and
 // flags alone.
 #pragma once

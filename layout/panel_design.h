@@ -18,6 +18,7 @@ inline constexpr QSize kDesignSize(444, 339);
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kDigitPixels = 21;
 inline constexpr int kMessagePixels = 13;
+inline constexpr int kEffacerPixels = 17;
 inline constexpr QRect kMessageRect(46, 289, 3, 15);
 inline constexpr QRect kImageRect(404, 299, 33, 34);
 // The digit cells stand on one row, each this size.
@@ -29,6 +30,8 @@ struct ButtonDesign {
     const char* caption; // "&" marks the mnemonic
     QRect rect;
     int tab;             // place in the tab order, from 0
+    // A sign's size, in the digits' bold font; 0 for the window's font.
+    int pixels = 0;
 };
 
 // In the order of compteur::Button.
@@ -49,8 +52,11 @@ inline constexpr std::array<ButtonDesign, compteur::kButtonCount> kButtons = {{
     {compteur::Button::Ajouter, "&Ajouter 1", {296, 241, 113, 33}, 0},
     {compteur::Button::Precedent, "Nombre qui &précède", {296, 96, 113, 33}, 13},
     {compteur::Button::Retrancher, "&Retrancher 1", {296, 193, 113, 33}, 15},
-    // Shown with decimal numbers only, beside the keypad's digits.
-    {compteur::Button::virgule, ",", {224, 192, 33, 33}, 16},
+    // Shown with decimal numbers only, beside the keypad's digits. In the
+    // keypad's font it would look like a dot.
+    {compteur::Button::virgule, ",", {224, 192, 33, 33}, 16, kDigitPixels},
+    // Beside the 9, as on a calculator; in the keypad's font, a speck.
+    {compteur::Button::Effacer, "⌫", {224, 96, 33, 33}, 17, kEffacerPixels},
 }};
 
 namespace detail {

@@ -54,6 +54,8 @@ char keyCharacter(const QKeyEvent& event)
     const int key = event.key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return '\r';
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        return '\b';
     // The keypad, and the digit row where scan codes are unknown.
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<char>('0' + (key - Qt::Key_0));

@@ -10,7 +10,6 @@
 #include "practice_menu.h"
 #include "results_recorder.h"
 
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,8 +38,6 @@ void PracticeSession::keepResults(std::function<ResultsStore*()> store, std::fun
         if (awaited_)
             start(*awaited_);
     });
-    // What still waits at quitting is kept before the window goes.
-    window_->installEventFilter(this);
 }
 
 // The first time nothing could be kept: told, and marked in the band for
@@ -70,12 +67,11 @@ void PracticeSession::retryWaiting()
     showBand();
 }
 
-bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
+void PracticeSession::keepAtClosing()
 {
-    const QString kept = watched == window_ && event->type() == QEvent::Close ? recorder_->keepWaiting() : QString();
+    const QString kept = recorder_ ? recorder_->keepWaiting() : QString();
     if (!kept.isEmpty())
         tell_(kept);
-    return QObject::eventFilter(watched, event);
 }
 
 std::optional<QString> PracticeSession::whoPractises(compteur::Exercice exercice)

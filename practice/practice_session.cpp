@@ -4,8 +4,6 @@
 #include "announcement.h"
 #include "consigne_band.h"
 #include "correction.h"
-#include "grouped_by_three.h"
-#include "menu_entry.h"
 #include "number_reading.h"
 #include "panel_layout.h"
 #include "practice_menu.h"
@@ -57,11 +55,9 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
       correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
-    // Backspace and Delete take back the last digit keyed, whoever has the cells.
-    QAction* effacer = addKeyedAction(window, "EffacerChiffre1", QString::fromUtf8("Effacer le dernier chiffre"),
-                                      Qt::Key_Backspace);
-    effacer->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)});
-    connect(effacer, &QAction::triggered, this, &PracticeSession::takeBack);
+    // Escape's first press may be the answer field's, and the results wait
+    // for nothing at quitting.
+    window_->installEventFilter(this);
     // A question asked in words follows the class's spelling and region.
     connect(&settings_, &Settings::orthographeChanged, this, &PracticeSession::showBand);
     connect(&settings_, &Settings::regionChanged, this, &PracticeSession::showBand);
@@ -124,46 +120,6 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
     window_->update();
 }
 
-bool PracticeSession::press(compteur::Button button, QStringList& heard)
-{
-    // The last answer's correction too ends before the counter is used.
-    correction_->finish();
-    if (!serie_ || serie_->etape() == Entrainement::Etape::Arrete)
-        return false;
-    auto event = Entrainement::Evenement::Rien;
-    // Valider judges the words typed in their field.
-    const bool words = typing() && button == compteur::Button::Valider;
-    const QString typed = band_->field()->text();
-    reading_.change(
-        [this, button, words, &typed, &event] {
-            event = words ? serie_->repondre(typed.toStdString(), settings_.orthographe(), settings_.region())
-                          : serie_->appuyer(button);
-        },
-        NumberReading::Marks::None);
-    react(event, heard);
-    return true;
-}
-
-void PracticeSession::takeBack()
-{
-    correction_->finish();
-    const bool series = serie_ && serie_->etape() != Entrainement::Etape::Arrete;
-    bool taken = false;
-    reading_.change(
-        [this, series, &taken] {
-            taken = series ? serie_->effacer() == Entrainement::Evenement::Saisie : counter_.effacerDernierChiffre();
-        },
-        NumberReading::Marks::None);
-    if (!taken)
-        return;
-    showBand();
-    buttonsChanged_();
-    // Told what is left: the key itself the screen reader echoes.
-    const bool field = series && serie_->question().exercice == Exercice::Chiffre;
-    const QString left = field ? text(serie_->reponseAffichee()) : groupedByThree(text(counter_.chiffres()));
-    announcement_->announce(left.isEmpty() ? QStringLiteral("Aucun nombre affiché") : left);
-}
-
 void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
 {
     switch (event) {
@@ -181,6 +137,11 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
     case Entrainement::Evenement::Saisie:
         // A screen reader echoes the key typed: nothing more to tell.
         showBand();
+        break;
+    case Entrainement::Evenement::TropDeChiffres:
+        showBand();
+        heard << text(serie_->limite());
+        say(serie_->limite());
         break;
     case Entrainement::Evenement::Verdict:
     case Entrainement::Evenement::Score:
@@ -203,6 +164,7 @@ void PracticeSession::judged(QStringList& heard)
     const Settings& s = settings_;
     const bool words = q.exercice == Exercice::Lettres;
     const compteur::Jugement& jugement = serie_->jugement();
+    gate_.shown();
     std::string spoken = words ? compteur::verdictEnLettresParle(jugement) : compteur::verdictParle(right, q);
     // A screen reader shows no marked word: the words' correction is told as said.
     QString told = text(words ? spoken : compteur::verdict(right, q));
@@ -265,10 +227,14 @@ void PracticeSession::stop()
     if (running()) {
         serie_->arreter();
         endSeries();
-        announcement_->announce(text(serie_->bilan()));
-        say(serie_->bilan());
+        // What comes next, as after the score.
+        const std::string told = serie_->bilan() + " " + serie_->suite();
+        announcement_->announce(text(told));
+        say(told);
         return;
     }
+    if (serie_)
+        serie_->arreter();
     serie_.reset();
     reading_.frameCell(0);
     reading_.holdMarks(false);

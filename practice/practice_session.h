@@ -7,6 +7,7 @@
 // the band until Enter starts the same series again or Escape stops.
 #pragma once
 
+#include "press_gate.h"
 #include "results_entries.h"
 
 #include "compteur/buttons.h"
@@ -51,9 +52,14 @@ public:
     // The next series is drawn from `seed` instead of the clock.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
-    // A button pressed: while a series runs, the series takes it, and adds
-    // to `heard` what a screen reader is to be told; else false.
+    // A button pressed: while a series or its score is shown, the series
+    // takes it, and adds to `heard` what a screen reader is to be told;
+    // else false. Past a verdict, only a press the gate lets through.
     bool press(compteur::Button button, QStringList& heard);
+    // A press begins, `repeated` when by a key's auto-repeat; the clock that
+    // times it, in place of the steady clock.
+    void began(bool repeated) { gate_.began(repeated); }
+    void setClock(PressGate::Clock clock) { gate_.setClock(std::move(clock)); }
     // The flag the series holds `button` to, if any.
     std::optional<bool> imposed(compteur::Button button) const;
     // `entry` is greyed while a series or its last correction runs.
@@ -73,8 +79,6 @@ public:
 private:
     // A series of `exercice` for the pupil `eleve_`.
     void begin(compteur::Exercice exercice, QStringList& heard);
-    // Backspace and Delete: the answer's last digit, or the counter's.
-    void takeBack();
     void showBand();
     // A question in words waits: its field has the keys.
     bool typing() const;
@@ -91,8 +95,14 @@ private:
     std::optional<QString> whoPractises(compteur::Exercice exercice);
     void showClassAwaited();
     void tellNotKept(QStringList& heard);
-    // Writes what waits; the retries stop once nothing does.
+    // Writes what waits; the retries stop once nothing does; what still
+    // waits at quitting is kept before the window goes.
     void retryWaiting();
+    void keepAtClosing();
+    // Escape, in practice_keys.cpp with press(): an answer typed so far,
+    // in its field, is cleared before Escape stops.
+    bool answerTyped() const;
+    void clearAnswer();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void corrected();
     void endSeries();
@@ -123,6 +133,7 @@ private:
     std::unique_ptr<ResultsRecorder> recorder_;
     std::function<QuiPratique()> whoPractises_;
     std::function<void(const QString&)> tell_;
+    PressGate gate_;
     QTimer* retry_ = nullptr;
     // The exercise chosen while the class list is awaited, asked for again.
     std::optional<compteur::Exercice> awaited_;

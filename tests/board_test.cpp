@@ -269,9 +269,12 @@ void BoardTest::layoutWhateverTheOrder()
             const int margins = qRound(2 * 6 * window->scale());
             if (step && QFontMetrics(window->font()).horizontalAdvance(caption) > room - margins)
                 QVERIFY2(b->font().pixelSize() < windowPixels, qPrintable(after + ": " + caption));
-            // The comma is in the digits' font, to be seen.
+            // The comma is in the digits' font, to be seen; Effacer's sign
+            // larger than the keypad's captions.
             else if (QByteArray(name) == "virgule")
                 QCOMPARE(b->font().pixelSize(), label("Unites")->font().pixelSize());
+            else if (QByteArray(name) == "Effacer")
+                QVERIFY2(b->font().pixelSize() > windowPixels, qPrintable(after + ": " + caption));
             else
                 QVERIFY2(b->font().pixelSize() == windowPixels, qPrintable(after + ": " + caption));
         }

@@ -17,10 +17,11 @@ namespace msg = messages;
 
 // Events by the buttons' accelerator keys: e Raz ("&Entrer un nombre"),
 // 0-9 the digit keys, v Valider, s Suivant, a Ajouter, p Precedent,
-// r Retrancher, ',' the comma; b takes back the last key (Backspace).
+// r Retrancher, ',' the comma, b Effacer (Backspace).
 Button buttonFor(char key)
 {
     switch (key) {
+    case 'b': return Button::Effacer;
     case 'e': return Button::Raz;
     case 'v': return Button::Valider;
     case 's': return Button::Suivant;
@@ -41,10 +42,7 @@ void run(MemoryCounter& counter, const std::string& keys)
 {
     for (char key : keys) {
         const std::size_t before = counter.popups.size();
-        if (key == 'b')
-            counter.effacerDernierChiffre();
-        else
-            press(counter, buttonFor(key));
+        press(counter, buttonFor(key));
         ASSERT_LE(counter.popups.size(), before + 1) << "after key " << key;
         if (counter.popups.size() > before) {
             EXPECT_EQ(counter.popups.back().enabled, counter.enabled)
@@ -130,15 +128,16 @@ const Case kEntry[] = {
     {"e12ve",         "",          msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12e3",         "3",         msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12vee",        "",          msg::EntrerEtValider,    0, kKeying,    {}},
-    // Backspace takes back the last digit while keying, and nothing once
-    // the number is fixed, by Valider or by a tenth digit.
+    // Backspace takes back the last digit while keying, and after a tenth
+    // digit, keying going on; nothing once the number is validated.
     {"e123b",         "12",        msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12bb",         "",          msg::EntrerEtValider,    0, kKeying,    {}},
     {"e1bb5",         "5",         msg::EntrerEtValider,    0, kKeying,    {}},
     {"e907b",         "90",        msg::EntrerEtValider,    0, kKeying,    {}},
     {"e123456789b4",  "123456784", msg::EntrerEtValider,    0, kKeying,    {}},
     {"e12vb",         "12",        "",                      1, kFixed,     {}},
-    {"e1234567890b",  "123456789", msg::EntrerEtValider,    1, kKeying,    {}},
+    {"e1234567890b",  "12345678",  msg::EntrerEtValider,    0, kKeying,    {}},
+    {"e12345678905b4","123456784", msg::EntrerEtValider,    0, kKeying,    {}},
     // Before any Raz the digit keys and Valider act as their flags would not let them.
     {"5",             "5",         "",                      0, kAtStart,   {}},
 };
@@ -407,6 +406,9 @@ const DecimalKeying kDecimalKeying[] = {
     {"e1,2345v",   "1,234",   1, false, true},
     {"e1234567",   "123456",  1, true,  false},
     {"e1234567,8", "123456",  1, true,  false},
+    // Backspace then takes back the last digit kept, and keying goes on.
+    {"e1,2345b6",  "1,236",   0, false, false},
+    {"e1234567b8", "123458",  0, true,  false},
     // A second comma does nothing.
     {"e12,3,4",    "12,34",   0, false, false},
     // 0 and 0, are the zero case; 0,00 is not, as 00 is not.
@@ -438,6 +440,33 @@ TEST(DecimalNumbers, KeyedWithTheirComma)
         EXPECT_EQ(counter.isEnabled(Button::virgule), c.comma) << c.keys;
         EXPECT_EQ(counter.isEnabled(Button::Precedent), c.stepDown) << c.keys;
         EXPECT_TRUE(counter.popups.empty()) << c.keys;
+    }
+}
+
+// Effacer is on while a key can be taken back: digits or a comma keyed,
+// or a number fixed by a digit too many; off once it is validated or
+// counted from.
+TEST(Effacer, OnWhileAKeyCanBeTakenBack)
+{
+    struct EffacerCase {
+        bool decimaux;
+        const char* keys;
+        bool on;
+    };
+    const EffacerCase cases[] = {
+        {false, "", false},           {false, "e", false},          {false, "e0", true},
+        {false, "e12b", true},        {false, "e1b", false},        {false, "e12v", false},
+        {false, "e1234567890", true}, {false, "e1234567890v", false},
+        {false, "e1234567890s", false}, {false, "e1234567890ve", false},
+        {true, "e,", true},           {true, "e,b", true},          {true, "e,bb", false},
+        {true, "e1,2345", true},      {true, "e45,2v", false},
+    };
+    for (const EffacerCase& c : cases) {
+        MemoryCounter counter;
+        if (c.decimaux)
+            counter.setTableau(Tableau(true), 0);
+        run(counter, c.keys);
+        EXPECT_EQ(counter.isEnabled(Button::Effacer), c.on) << c.keys;
     }
 }
 

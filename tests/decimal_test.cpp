@@ -290,11 +290,13 @@ void DecimalTest::modeIsKeptAndHeldUnderASeries()
     decimal();
     QVERIFY(!action("NombresDecimaux1")->isChecked());
     QVERIFY(label("consigne")->accessibleName().startsWith("Question 1 sur 10\n"));
-    // Stopped, the series' band tells it; the mode changes, the counter is free.
+    // Stopped, the series' band tells it; the mode changes; once the band
+    // is put away, the counter is free.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(action("NombresDecimaux1")->isEnabled());
     decimal();
-    QCOMPARE(label("consigne")->accessibleName(), QString::fromUtf8("Exercice arrêté."));
+    QVERIFY(label("consigne")->accessibleName().startsWith(QString::fromUtf8("Exercice arrêté.\n")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     type("e3,5v");
     QCOMPARE(shown(), QString("3,5"));
     QVERIFY(button("Suivant")->isEnabled());

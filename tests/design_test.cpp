@@ -127,6 +127,8 @@ void DesignTest::controlsMatchDesign_data()
     button("Precedent", "Nombre qui &précède", {296, 96, 113, 33}, true);
     button("Valider", "&Valider", {112, 240, 90, 33}, false);
     button("Retrancher", "&Retrancher 1", {296, 193, 113, 33}, true);
+    // Beside the 9, in the digits' font, off until a digit is keyed.
+    QTest::newRow("Effacer") << QRect(224, 96, 33, 33) << QString::fromUtf8("⌫") << QColor() << 17 << true << false;
 }
 
 void DesignTest::controlsMatchDesign()
@@ -168,7 +170,7 @@ void DesignTest::tabOrderAndInitialFocus()
     const QStringList expected = {"Ajouter", "sept", "huit",    "un",        "deux",
                                   "neuf",    "cinq", "six",     "quatre",    "trois",
                                   "zero",    "Raz",  "Suivant", "Precedent", "Valider",
-                                  "Retrancher", "virgule"};
+                                  "Retrancher", "virgule", "Effacer"};
     QStringList chain;
     QWidget* w = button("Ajouter");
     do {

@@ -36,7 +36,7 @@ void taper(Entrainement& serie, const std::string& touches)
         if (t == 'x')
             serie.arreter();
         else if (t == 'b')
-            serie.effacer();
+            serie.appuyer(Button::Effacer);
         else if (t == ',')
             serie.appuyer(Button::virgule);
         else if (t == 'e')
@@ -86,15 +86,24 @@ const Cas kCas[] = {
      ""},
     {"Backspace on an empty field", Exercice::Chiffre, "bb474v", Etape::Verdict, 1, 1, 1, "47489", "Bravo !", "474",
      ""},
-    {"Backspace once stopped is the counter's", Exercice::Calculer, "xe12b", Etape::Arrete, 1, 0, 0, "1",
-     "Entrer et valider le nombre !", "", "Exercice arrêté."},
-    {"stopped", Exercice::Calculer, "39995vx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
+    // Stopped, the partial score holds the panel as the score does, and
+    // the last verdict leaves the counter's message line.
+    {"keys once stopped are no answer", Exercice::Calculer, "xe12b", Etape::Arrete, 1, 0, 0, "40005", "", "",
+     "Exercice arrêté."},
+    {"stopped", Exercice::Calculer, "39995vx", Etape::Arrete, 1, 1, 1, "39995", "", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
     {"stopped before any answer", Exercice::Calculer, "x", Etape::Arrete, 1, 0, 0, "40005", "", "", "Exercice arrêté."},
-    {"stopped twice", Exercice::Calculer, "39995vxx", Etape::Arrete, 1, 1, 1, "39995", "Bravo !", "",
+    {"stopped twice", Exercice::Calculer, "39995vxx", Etape::Arrete, 1, 1, 1, "39995", "", "",
      "Exercice arrêté : 1 bonne réponse sur 1."},
+    {"stopped while keying", Exercice::Ecrire, "70x", Etape::Arrete, 1, 0, 0, "70", "Entrer et valider le nombre !",
+     "", "Exercice arrêté."},
     {"an eleventh digit keeps the answer", Exercice::Calculer, "e12345678901", Etape::Reponse, 1, 0, 0, "123456789",
      "Entrer et valider le nombre !", "", ""},
+    // Backspace takes back the ninth digit, and keying goes on.
+    {"Backspace after a digit too many", Exercice::Ecrire, "1234567890b", Etape::Reponse, 1, 0, 0, "12345678",
+     "Entrer et valider le nombre !", "", ""},
+    {"keying goes on after it", Exercice::Ecrire, "70801234567bbbbbv", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "",
+     ""},
     {"empty cells refused", Exercice::Ecrire, "v", Etape::Reponse, 1, 0, 0, "", "Entrer un nombre !", "", ""},
     {"a digit after the refusal", Exercice::Ecrire, "v7080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
     {"leading zeros are the same number", Exercice::Ecrire, "07080v", Etape::Verdict, 1, 1, 1, "7080", "Bravo !", "", ""},
@@ -181,6 +190,8 @@ const Cas kCasDecimaux[] = {
     {"no comma", Exercice::Ecrire, "452v", Etape::Verdict, 1, 0, 1, "452", "Non : la réponse est 45,2.", "", ""},
     {"Backspace after the comma", Exercice::Ecrire, "45,3b2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "", ""},
     {"Backspace takes the comma back", Exercice::Ecrire, "45,b,2v", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "",
+     ""},
+    {"Backspace after a fourth decimal", Exercice::Ecrire, "45,2000bbv", Etape::Verdict, 1, 1, 1, "45,2", "Bravo !", "",
      ""},
     {"the comma first", Exercice::Ecrire, "45,2ve,005v", Etape::Score, 2, 2, 2, "0,005", "Bravo !", "",
      "Série terminée : 2 bonnes réponses sur 2."},
@@ -381,6 +392,107 @@ TEST(Entrainement, HoldsTheButtonsItNeeds)
     EXPECT_FALSE(compteur.isEnabled(Button::Valider));
 }
 
+// A digit too many is dropped and said, the band's line back at the next
+// key: in the answer field, in the cells, after the comma.
+TEST(Entrainement, SaysTheMostDigits)
+{
+    const struct {
+        Exercice exercice;
+        bool decimaux;
+        const char* touches;
+        const char* limite;
+    } cases[] = {
+        {Exercice::Chiffre, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Ecrire, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Calculer, false, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Chiffre, true, "123456789", "Neuf chiffres au plus."},
+        {Exercice::Ecrire, true, "123456", "Six chiffres avant la virgule au plus."},
+        {Exercice::Dictee, true, "45,200", "Trois décimales au plus."},
+    };
+    const std::string consigne = "Écris ta réponse, puis Valider.";
+    for (const auto& c : cases) {
+        MemoryCounter compteur;
+        compteur.setTableau(Tableau(c.decimaux), 0);
+        Entrainement serie(compteur, c.decimaux ? deuxQuestionsDecimales(c.exercice) : deuxQuestions(c.exercice));
+        taper(serie, c.touches);
+        EXPECT_EQ(serie.limite(), "") << c.touches;
+        EXPECT_EQ(serie.appuyer(Button::sept), Entrainement::Evenement::TropDeChiffres) << c.touches;
+        EXPECT_EQ(serie.limite(), c.limite);
+        EXPECT_EQ(serie.suite(), c.limite + (" " + consigne));
+        EXPECT_EQ(serie.etatImpose(Button::Effacer).value_or(compteur.isEnabled(Button::Effacer)), true) << c.touches;
+        EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Saisie);
+        EXPECT_EQ(serie.suite(), consigne);
+        // The band is shown again at the next key, whichever it is.
+        taper(serie, "77");
+        EXPECT_EQ(serie.limite(), c.limite);
+        EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::Saisie) << c.touches;
+        EXPECT_EQ(serie.limite(), "");
+    }
+}
+
+// Effacer is on while the answer has a digit to take back: in its field,
+// or the counter's own in the cells; never over the question's number,
+// the words, a verdict or the score.
+TEST(Entrainement, HoldsEffacer)
+{
+    const auto effacer = [](const Entrainement& serie, const MemoryCounter& compteur) {
+        return serie.etatImpose(Button::Effacer).value_or(compteur.isEnabled(Button::Effacer));
+    };
+    for (Exercice exercice : {Exercice::Ecrire, Exercice::Calculer, Exercice::Chiffre, Exercice::Dictee}) {
+        MemoryCounter compteur;
+        Entrainement serie(compteur, deuxQuestions(exercice));
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "4");
+        EXPECT_TRUE(effacer(serie, compteur));
+        taper(serie, "b");
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "4v");
+        EXPECT_FALSE(effacer(serie, compteur));
+        taper(serie, "e4");
+        EXPECT_TRUE(effacer(serie, compteur));
+        taper(serie, "v");
+        EXPECT_EQ(serie.etape(), Etape::Score);
+        EXPECT_FALSE(effacer(serie, compteur));
+        serie.arreter();
+        EXPECT_FALSE(effacer(serie, compteur));
+    }
+    MemoryCounter compteur;
+    Entrainement lettres(compteur, deuxQuestions(Exercice::Lettres));
+    EXPECT_EQ(lettres.etatImpose(Button::Effacer), false);
+}
+
+// Stopped, the partial score holds the panel as the score does: Enter and
+// "Entrer un nombre" ask for a new series, the other keys do nothing, and
+// the verdict left on the message line goes, after the score too.
+TEST(Entrainement, AStopEndsAsTheScoreDoes)
+{
+    MemoryCounter compteur;
+    Entrainement serie(compteur, deuxQuestions(Exercice::Calculer));
+    taper(serie, "39995v");
+    EXPECT_EQ(compteur.messageLine, insecables("Bravo !"));
+    serie.arreter();
+    EXPECT_EQ(compteur.messageLine, "");
+    EXPECT_EQ(serie.bilan(), insecables("Exercice arrêté : 1 bonne réponse sur 1."));
+    EXPECT_EQ(serie.suite(), insecables("Entrée : une nouvelle série. Échap : revenir au compteur."));
+    for (const ButtonInfo& b : kButtons) {
+        const std::optional<bool> expected =
+            b.button == Button::Raz ? std::nullopt : std::optional<bool>(b.button == Button::Valider);
+        EXPECT_EQ(serie.etatImpose(b.button), expected) << b.name;
+    }
+    EXPECT_EQ(serie.appuyer(Button::cinq), Entrainement::Evenement::Rien);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Rien);
+    EXPECT_EQ(compteur.display(), "39995");
+    EXPECT_EQ(serie.appuyer(Button::Valider), Entrainement::Evenement::NouvelleSerie);
+    EXPECT_EQ(serie.appuyer(Button::Raz), Entrainement::Evenement::NouvelleSerie);
+
+    Entrainement jusquAuScore(compteur, deuxQuestions(Exercice::Calculer));
+    taper(jusquAuScore, "39995ve2000v");
+    EXPECT_EQ(compteur.messageLine, insecables("Bravo !"));
+    jusquAuScore.arreter();
+    EXPECT_EQ(jusquAuScore.etape(), Etape::Score);
+    EXPECT_EQ(compteur.messageLine, "");
+}
+
 TEST(Entrainement, TellsWhatComesNext)
 {
     MemoryCounter compteur;
@@ -390,9 +502,9 @@ TEST(Entrainement, TellsWhatComesNext)
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
     EXPECT_EQ(serie.appuyer(Button::quatre), Entrainement::Evenement::Saisie);
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : 4"));
-    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Saisie);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Saisie);
     EXPECT_EQ(serie.reponseAffichee(), insecables("Ta réponse : "));
-    EXPECT_EQ(serie.effacer(), Entrainement::Evenement::Rien);
+    EXPECT_EQ(serie.appuyer(Button::Effacer), Entrainement::Evenement::Rien);
     EXPECT_EQ(serie.scoreEnCours(), "");
     serie.appuyer(Button::quatre);
     serie.appuyer(Button::sept);

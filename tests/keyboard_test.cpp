@@ -42,6 +42,8 @@ const std::map<QString, Key> kKeys = {
     {"r", {Qt::Key_R, "r", kNone, 27}},  {"x", {Qt::Key_X, "x", kNone, 53}},
     {"Return", {Qt::Key_Return, "\r", kNone, 36}},
     {"Escape", {Qt::Key_Escape, "\x1b", kNone, 9}},
+    {"Backspace", {Qt::Key_Backspace, "\b", kNone, 22}},
+    {"Delete", {Qt::Key_Delete, "\x7f", kNone, 119}},
     {"F5", {Qt::Key_F5, "", kNone, 71}},
     {"ctrl+2", {Qt::Key_2, "", Qt::ControlModifier, 11}},
     {"ctrl+a", {Qt::Key_A, "\x01", Qt::ControlModifier, 38}},
@@ -69,7 +71,8 @@ const std::map<QString, compteur::Button> kKeyButton = [] {
         {"a", Button::Ajouter},    {"fra", Button::Ajouter},  {"us+", Button::Ajouter},
         {"kp+", Button::Ajouter},  {"fr+", Button::Ajouter},  {"p", Button::Precedent},
         {"r", Button::Retrancher}, {"us-", Button::Retrancher}, {"kp-", Button::Retrancher},
-        {"kp5", Button::cinq},     {"kp0", Button::zero},
+        {"kp5", Button::cinq},     {"kp0", Button::zero},     {"Backspace", Button::Effacer},
+        {"Delete", Button::Effacer},
     };
     const char* const french[] = {"frà", "fr&", "fré", "fr\"", "fr'", "fr(", "fr-", "frè", "fr_", "frç"};
     for (int d = 0; d <= 9; ++d) {
@@ -170,6 +173,11 @@ void KeyboardTest::keysBackToBack_data()
     QTest::newRow("disabled at start") << "7 v Return kp5" << "" << "" << 0 << "Ajouter";
     QTest::newRow("digits once validated") << "e 1 2 Return 3 kp5 fr&" << "12" << "" << 0 << "";
     QTest::newRow("a tenth digit") << "e 1 2 3 4 5 6 7 8 9 1 a" << "123456789" << enter << 0 << "";
+    // Taken back, the ninth digit is keyed again, and the number goes on.
+    QTest::newRow("Backspace after a tenth digit") << "e 1 2 3 4 5 6 7 8 9 1 Backspace 5 Return" << "123456785" << ""
+                                                   << 0 << "Ajouter";
+    QTest::newRow("Delete, held") << "e 1 2 3 4 Delete*3 7 Return" << "17" << "" << 0 << "Ajouter";
+    QTest::newRow("Backspace once validated") << "e 1 2 Return Backspace" << "12" << "" << 0 << "Ajouter";
     QTest::newRow("French row") << "e fr& fré fr\" fr' fr( fr- frè fr_ frç" << "123456789"
                                 << enter << 0 << "";
     QTest::newRow("French zero") << "e frà fr& frà Return" << "10" << "" << 0 << "Ajouter";

@@ -239,11 +239,16 @@ void LettresExerciseTest::programKeysStayText()
     QCOMPARE(QApplication::focusWidget(), field());
 }
 
-// Escape stops from the field, as in the other exercises.
+// Escape in the field clears the words typed first; on an empty field it
+// stops, as in the other exercises.
 void LettresExerciseTest::escapeStops()
 {
     start(4);
     typeWords("deux");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(field()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), field());
+    QVERIFY2(band().startsWith("Question 1 sur 10\n"), qPrintable(band()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY2(band().startsWith(QString::fromUtf8("Exercice arrêté.")), qPrintable(band()));
     QVERIFY(field()->isHidden());

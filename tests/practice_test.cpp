@@ -178,15 +178,21 @@ void PracticeTest::emptyAnswerIsRefused()
     type("4e");
     QCOMPARE(band(), asked);
     QVERIFY(session()->running());
-    // The digits keyed are the screen reader's own echo; a tenth is dropped.
+    // The digits keyed are the screen reader's own echo; a tenth is dropped,
+    // and the band says why.
     const QString before = announced();
-    type("1234567890");
+    type("123456789");
     QCOMPARE(announced(), before);
+    type("0");
     QVERIFY(band().contains(QString::fromUtf8("Ta réponse : 123456789\n")));
+    QVERIFY2(band().endsWith(QString::fromUtf8("Neuf chiffres au plus. Écris ta réponse, puis Valider.")),
+             qPrintable(band()));
+    QCOMPARE(announced(), QString::fromUtf8("Neuf chiffres au plus."));
 }
 
-// Escape stops the series with its partial score, and keeps full screen;
-// a second one puts the score away, a third leaves full screen.
+// Escape stops the series with its partial score and what comes next, and
+// keeps full screen; a second one puts the score away, a third leaves full
+// screen.
 void PracticeTest::stoppingIsTold()
 {
     auto isFull = [this] { return bool(window->windowState() & Qt::WindowFullScreen); };
@@ -197,13 +203,15 @@ void PracticeTest::stoppingIsTold()
     type(QString::number(questions[0].reponse) + "\ne");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     const QString stopped = QString::fromUtf8("Exercice arrêté : 1 bonne réponse sur 1.");
+    const QString next = QString::fromUtf8("Entrée : une nouvelle série. Échap : revenir au compteur.");
     QVERIFY(!session()->running());
-    QCOMPARE(band(), stopped);
-    QCOMPARE(announced(), stopped);
-    QVERIFY(!countingOff());
+    QCOMPARE(band(), stopped + "\n" + next);
+    QCOMPARE(announced(), stopped + " " + next);
+    QVERIFY(countingOff());
     QVERIFY(isFull());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!label("consigne")->isVisible());
+    QVERIFY(!countingOff());
     QVERIFY(isFull());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!isFull());

@@ -28,7 +28,7 @@ Button randomButton(std::mt19937_64& rng)
         {Button::trois, 1}, {Button::quatre, 1},  {Button::cinq, 1},    {Button::six, 1},
         {Button::sept, 1},  {Button::huit, 2},    {Button::neuf, 6},    {Button::Valider, 3},
         {Button::Suivant, 12}, {Button::Ajouter, 12}, {Button::Precedent, 12},
-        {Button::Retrancher, 12}, {Button::virgule, 3},
+        {Button::Retrancher, 12}, {Button::virgule, 3}, {Button::Effacer, 3},
     };
     static const int total = [] {
         int sum = 0;

@@ -194,6 +194,7 @@ QString WindowFixture::shown() const
 
 void WindowFixture::click(const char* name)
 {
+    elapse(kPace);
     QTest::mouseClick(button(name), Qt::LeftButton);
 }
 
@@ -203,9 +204,10 @@ void WindowFixture::keyNumber(const char* digits)
         click(kButtonNames[1 + (*d - '0')]);
 }
 
-void WindowFixture::type(const QString& keys)
+void WindowFixture::type(const QString& keys, std::chrono::milliseconds pace)
 {
     for (QChar k : keys) {
+        elapse(pace);
         // A pop-up closed, the window manager gives the window back its
         // activation, with the focus where it was; offscreen, the test does.
         if (!window->isActiveWindow()) {
@@ -246,6 +248,7 @@ RecordingVoice* WindowFixture::makeWindow(bool voiceHeld)
     window->setVoice(std::unique_ptr<Voice>(voice));
     // Asked at each need, as on Windows, whether screenReaderOn.
     window->setScreenReader(std::make_unique<PolledScreenReader>([this] { return screenReaderOn; }));
+    window->setClock([this] { return now; });
     author = std::make_unique<TForm3>(window.get());
     window->setAuthorWindow(author.get());
     return voice;

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "compteur/buttons.h"
 #include "screen_reader.h"
 #include "typographie.h"
 #include "voice.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,11 +32,12 @@ inline const char* const kCellNames[] = {"Unites",      "Dizaines",    "Centaine
                                          "Udemillions", "Ddemillions", "Cdemillions"};
 
 // Button names in the order of compteur::Button.
-inline const char* const kButtonNames[] = {"Raz",   "zero",   "un",      "deux",
-                                           "trois", "quatre", "cinq",    "six",
-                                           "sept",  "huit",   "neuf",    "Valider",
-                                           "Suivant", "Ajouter", "Precedent", "Retrancher",
-                                           "virgule"};
+inline constexpr auto kButtonNames = [] {
+    std::array<const char*, compteur::kButtonCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = compteur::kButtons[i].name;
+    return names;
+}();
 
 // An expected text written with plain spaces, in the program's typography.
 inline QString french(const QString& plain)
@@ -145,6 +149,7 @@ protected:
     // The register as it reads, highest position first, with the comma of
     // a decimal number: "45,20".
     QString shown() const;
+    // Clicks the button at a person's pace: kPace after the last press.
     void click(const char* name);
     // The program started again, with the choices it kept, and a recording
     // voice (held while starting if `voiceHeld`), which it returns: never the
@@ -157,8 +162,15 @@ protected:
     void keyNumber(const char* digits);
     // Types on the focused widget, back to back: digits, letters, '+' and
     // '-' as they are, '\n' Return, 'U' Page Up, 'D' Page Down, ' ' the
-    // space bar, '\b' Backspace, 'X' Delete.
-    void type(const QString& keys);
+    // space bar, '\b' Backspace, 'X' Delete; each key `pace` after the
+    // last on the window's clock.
+    void type(const QString& keys, std::chrono::milliseconds pace = kPace);
+    // The time the window's clock gives, moved on by the test alone: a
+    // person's pace, a second between two presses, is past the settling
+    // time after a verdict.
+    static constexpr std::chrono::milliseconds kPace{1000};
+    void elapse(std::chrono::milliseconds time) { now += time; }
+    std::chrono::steady_clock::time_point now{};
 
     QTemporaryDir settingsFolder;
     // Holds the desktop opener of the tests' own, first on PATH.

@@ -52,11 +52,7 @@ bool isKnownMessage(const std::string& text)
 
 const char* buttonName(Button button)
 {
-    static const char* const names[kButtonCount] = {
-        "Raz", "zero", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit",
-        "neuf", "Valider", "Suivant", "Ajouter", "Precedent", "Retrancher", "virgule",
-    };
-    return names[static_cast<int>(button)];
+    return info(button).name;
 }
 
 std::string Reference::display() const
@@ -120,6 +116,7 @@ void Reference::apply(Button button)
         comma = false;
         set(digitKeys, true);
         set({Button::virgule}, decimal);
+        set({Button::Effacer}, false);
     } else if (isDigitKey(button)) {
         const int digit = static_cast<int>(button) - static_cast<int>(Button::zero);
         if (comma ? decimals == 3 : length == maxLength) {
@@ -127,18 +124,39 @@ void Reference::apply(Button button)
         } else if (nombrevalide == 0 && comma) {
             value += digit * stepOf(3 - decimals);
             ++decimals;
+            set({Button::Effacer}, true);
         } else if (nombrevalide == 0) {
             value = (value / unit * 10 + digit) * unit;
             ++length;
+            set({Button::Effacer}, true);
         }
     } else if (button == Button::virgule) {
         if (decimal && !comma && nombrevalide == 0) {
             comma = true;
             set({Button::virgule}, false);
+            set({Button::Effacer}, true);
             length = std::max(length, 1);
         }
+    } else if (button == Button::Effacer) {
+        // While keying, or after a digit too many: the last key taken back,
+        // and keying goes on.
+        if (enabled[MemoryCounter::index(Button::Effacer)]) {
+            nombrevalide = 0;
+            if (comma && decimals > 0) {
+                const std::int64_t last = stepOf(4 - decimals);
+                value -= value / last % 10 * last;
+                --decimals;
+            } else if (comma) {
+                comma = false;
+                set({Button::virgule}, true);
+            } else {
+                value = value / unit / 10 * unit;
+                --length;
+            }
+            set({Button::Effacer}, length > 0 || comma);
+        }
     } else if (button == Button::Valider) {
-        set({Button::Valider, Button::virgule}, false);
+        set({Button::Valider, Button::virgule, Button::Effacer}, false);
         const bool zeroCase = length == 1 && value == 0 && decimals == 0;
         messageLine = length == 0 ? std::string(messages::EntrerUnNombreLigne) : std::string();
         set({Button::Suivant, Button::Ajouter}, true);
@@ -158,6 +176,7 @@ void Reference::apply(Button button)
         // Suivant and Precedent step by one unit; Ajouter and Retrancher by
         // their column's step. A refusal of one unit is also the refusal of
         // a step that is not smaller; a smaller step's refusal is its own.
+        set({Button::Effacer}, false);
         const bool byOne = button == Button::Suivant || button == Button::Precedent || column == unitsColumn;
         const std::int64_t step = byOne ? unit : stepOf(column);
         const bool up = isStepUp(button);
