@@ -298,6 +298,10 @@ void PracticeSession::showBand()
                            && serie_->question().exercice == Exercice::Chiffre
                            && serie_->etape() != Entrainement::Etape::Arrete;
     reading_.frameCell(corrected ? serie_->question().colonne : 0);
+    // The number asked about while its question waits: its words would tell the answer.
+    const bool chiffre = running() && serie_->etape() == Entrainement::Etape::Reponse
+                         && serie_->question().exercice == Exercice::Chiffre;
+    reading_.readDigitByDigit(chiffre || typing());
     if (!serie_)
         return;
     band_->setNotice(recorder_ ? recorder_->waiting() : QString());

@@ -50,6 +50,8 @@ private slots:
     void spellingRewritesTheQuestion();
     void questionRightUnderTheCells();
     void correctionIsReadAndDescribed();
+    void numberAskedAboutReadDigitByDigit_data();
+    void numberAskedAboutReadDigitByDigit();
     void numberOfUnitsMarkedInTheNumber();
     void questionsSaidOnlyWhenChosen();
     void rangeIsKept();
@@ -286,6 +288,41 @@ void PracticeTest::correctionIsReadAndDescribed()
     type("h");
     QCOMPARE(said.size(), std::size_t(1));
     QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.reponse, R, FR)));
+}
+
+void PracticeTest::numberAskedAboutReadDigitByDigit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("exercice");
+    QTest::newRow("Chiffre des, nombre de") << "ExerciceChiffre1" << int(Exercice::Chiffre);
+    QTest::newRow("Écrire en lettres") << "ExerciceLettres1" << int(Exercice::Lettres);
+}
+
+// While the question waits, H and the window's description give the number
+// shown digit by digit, as the question does: its words, or the number read
+// whole, would give the answer. Once it is judged, the number is read whole.
+void PracticeTest::numberAskedAboutReadDigitByDigit()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, exercice);
+    const auto large = [](const compteur::Question& q) { return q.nombre >= 10'000; };
+    const std::uint64_t seed = seedWhere(Exercice(exercice), large);
+    const compteur::Question q = compteur::serie(Exercice(exercice), 999'999, seed).front();
+    start(qPrintable(entry), seed);
+    const QString digits = text(compteur::chiffreParChiffre(std::to_string(q.nombre)));
+    QCOMPARE(window->accessibleDescription(), QString::fromUtf8("Nombre affiché : ") + digits);
+    said.clear();
+    // H as the menu gives it: in "Écrire en lettres" the key is a letter of the answer.
+    action("Voix1")->trigger();
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, digits);
+    type(Exercice(exercice) == Exercice::Chiffre ? QString::number(q.reponse + 1) + "\n" : QString("zut\n"));
+    QCOMPARE(window->accessibleDescription(),
+             QString::fromUtf8("Nombre affiché : ") + told(text(compteur::groupeParTrois(q.nombre))));
+    said.clear();
+    action("Voix1")->trigger();
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.nombre, R, FR)));
 }
 
 // While the question waits, no frame points at the column asked about; a
