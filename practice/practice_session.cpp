@@ -51,7 +51,7 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
     : QObject(window), layout_(layout), settings_(settings), reading_(reading), announcement_(announcement),
       counter_(counter),
       buttonsChanged_(std::move(buttonsChanged)), window_(window),
-      menu_(new PracticeMenu(window, menu, settings, [this](Exercice e) { start(e); }, [this] { stop(); })),
+      menu_(new PracticeMenu(window, menu, settings, announcement, [this](Exercice e) { start(e); }, [this] { stop(); })),
       correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
@@ -177,7 +177,7 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
         band_->field()->clear();
         showBand();
         if (typing())
-            band_->field()->setFocus();
+            band_->field()->takeFocus();
         askQuestion(heard);
         break;
     }
@@ -216,7 +216,7 @@ void PracticeSession::judged(QStringList& heard)
     }
     // The field goes with the words judged: Enter is the window's again.
     if (words)
-        window_->setFocus();
+        band_->field()->giveFocusBack();
     if (!right && !words) {
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)

@@ -47,6 +47,7 @@ private slots:
     void emptyAnswerIsRefused();
     void stoppingIsTold();
     void menuWhileASeriesRuns();
+    void keyTNamesItsMenu();
     void spellingRewritesTheQuestion();
     void questionRightUnderTheCells();
     void correctionIsReadAndDescribed();
@@ -232,6 +233,16 @@ void PracticeTest::menuWhileASeriesRuns()
     for (const char* name : choices)
         QVERIFY2(action(name)->isEnabled(), name);
     QVERIFY(action("ArreterExercice1")->isEnabled());
+}
+
+// T opens the submenu alone, which a screen reader never names: it is told.
+void PracticeTest::keyTNamesItsMenu()
+{
+    type("t");
+    QMenu* practice = window->findChild<QMenu*>("SEntrainer1");
+    QVERIFY(practice->isVisible());
+    QCOMPARE(announced(), QString::fromUtf8("Menu S'entraîner"));
+    practice->close();
 }
 
 void PracticeTest::spellingRewritesTheQuestion()
