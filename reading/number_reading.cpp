@@ -309,7 +309,10 @@ void NumberReading::refreshBands()
 {
     const std::int64_t shown = practising_ ? -1 : number_;
     if (counter_.decimaux()) {
-        words_->setWords(settings_->lettres() && shown >= 0 ? words() : QString());
+        words_->setDecimal(settings_->lettres() && shown >= 0
+                               ? compteur::decimalEnLettresParPartie(decimal_, settings_->lectureDecimale(),
+                                                                     settings_->orthographe(), settings_->region())
+                               : compteur::ParPartie());
         if (decomposition_)
             decomposition_->setDecimal(settings_->decomposition() && shown >= 0 ? &decimal_ : nullptr,
                                        settings_->formeDecomposition());
