@@ -109,9 +109,8 @@ void PracticeSession::begin(Exercice exercice, QStringList& heard)
                     NumberReading::Marks::None);
     // The band is made for the first series.
     if (!band_) {
-        band_ = new ConsigneBand(window_);
+        band_ = new ConsigneBand(window_, layout_);
         connect(band_->repeat(), &QPushButton::clicked, this, &PracticeSession::repeat);
-        layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
     }
     layout_.showBand(band_, true);
     if (recorder_) {
