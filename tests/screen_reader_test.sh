@@ -101,7 +101,11 @@ check "quel est le" Escape t Down Down Down Return
 check "4" 4
 check "Entrée : question suivante." Return
 # "Écrire en lettres": the words judged, the window's title is not read again.
-check "Écris en lettres" Escape Escape t Down Down Down Down Return
+# The entry is heard before it is chosen: Orca, slow on a loaded machine,
+# drops an announcement that comes in a flood of the menu's events.
+check "Menu S'entraîner" Escape Escape t
+check "Écrire en lettres" Down Down Down Down
+check "Écris en lettres" Return
 from=$(($(wc -l <"$log") + 1))
 check "Non : la réponse est" z u t Return
 if tail -n "+$from" "$log" | grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)"; then
@@ -109,7 +113,9 @@ if tail -n "+$from" "$log" | grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)"; then
     failed=1
 fi
 # A dictation in one voice: the screen reader's, told the number again by H.
-check "Écoute, puis écris le nombre en chiffres. " Escape Escape t Down Down Down Down Down Return
+check "Menu S'entraîner" Escape Escape t
+check "Dictée de nombres" Down Down Down Down Down
+check "Écoute, puis écris le nombre en chiffres. " Return
 dictated=$(spoken | grep "Écoute, puis écris le nombre en chiffres. " | tail -n 1 | sed 's/.*en chiffres\. //; s/\.$//')
 check "notification $dictated" h
 # Decimal numbers, once the series is stopped and put away (N is held under
