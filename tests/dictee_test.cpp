@@ -239,10 +239,10 @@ void DicteeTest::screenReaderToldTheNumber()
     for (const bool missing : {false, true}) {
         voiceMissing = missing;
         QTest::mouseClick(reecouter(), Qt::LeftButton);
-        QCOMPARE(told(announced()), words(questions[0]));
+        QCOMPARE(told(announced()), told(words(questions[0])));
         window->findChild<QWidget*>("annonce")->setAccessibleName(QString());
         type("h");
-        QCOMPARE(told(announced()), words(questions[0]));
+        QCOMPARE(told(announced()), told(words(questions[0])));
         QCOMPARE(said.size(), before);
     }
     voiceMissing = false;

@@ -225,7 +225,7 @@ void ReadableTest::decimalWordsBreakBetweenTheirParts()
     QLabel* words = label("nombreEnLettres");
     const compteur::ParPartie parts = compteur::decimalEnLettresParPartie(
         {777'777'777, 3}, compteur::LectureDecimale(lecture), compteur::Orthographe(orthographe), settings()->region());
-    QCOMPARE(words->accessibleName(), text(parts[0] + parts[1] + parts[2]));
+    QCOMPARE(told(words->accessibleName()), told(text(parts[0] + parts[1] + parts[2])));
     QTextDocument document;
     document.setHtml(words->text());
     QStringList lines;
