@@ -192,8 +192,8 @@ std::string nombreEnLettres(std::int64_t n, Orthographe orthographe, Region regi
     return parts[0] + parts[1] + parts[2];
 }
 
-std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
-                             Region region)
+ParPartie decimalEnLettresParPartie(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                                    Region region)
 {
     // The value of one unit of the last written digit, in thousandths.
     static constexpr std::array<std::int64_t, kDecimales + 1> kPas = {1000, 100, 10, 1};
@@ -202,30 +202,40 @@ std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Or
         || n.milliemes % kPas[static_cast<std::size_t>(chiffres)] != 0)
         return {};
     const std::int64_t entier = n.partieEntiere();
-    const std::string entierEnLettres = nombreEnLettres(entier, orthographe, region);
-    if (chiffres == 0)
-        return entierEnLettres;
+    const ParClasse classes = nombreEnLettresParClasse(entier, orthographe, region);
+    ParPartie parts = {classes[1], classes[2], ""};
+    // The whole part's last words, which the word leading on follows.
+    std::string& fin = parts[1].empty() ? parts[0] : parts[1];
     const std::int64_t decimale = n.partieDecimale();
+    if (chiffres == 0)
+        return parts;
     if (lecture == LectureDecimale::Virgule) {
-        std::string mots = entierEnLettres + " virgule";
+        fin += " virgule ";
         // The zeros before the first other digit are said one by one: the
         // number after them would not show them.
         const std::string ecrits = n.chiffresDecimaux();
         const std::size_t zeros = std::min(ecrits.find_first_not_of('0'), ecrits.size());
         for (std::size_t i = 0; i < zeros; ++i)
-            mots += " zéro";
+            parts[2] += i == 0 ? "zéro" : " zéro";
         if (decimale != 0)
-            mots.append(" ").append(nombreEnLettres(decimale, orthographe, region));
-        return mots;
+            parts[2].append(zeros == 0 ? "" : " ").append(nombreEnLettres(decimale, orthographe, region));
+        return parts;
     }
     if (decimale == 0)
-        return entierEnLettres;
+        return parts;
     // Named after the last written digit's column: 45,30 is trente centièmes.
-    const std::string decimaleEnLettres =
-        nombreEnLettres(decimale, orthographe, region) + " " + nomDuRang(-chiffres, decimale > 1);
+    parts[2] = nombreEnLettres(decimale, orthographe, region) + " " + nomDuRang(-chiffres, decimale > 1);
     if (entier == 0)
-        return decimaleEnLettres;
-    return auFeminin(entierEnLettres) + " " + nomDuRang(0, entier > 1) + " et " + decimaleEnLettres;
+        return {"", "", parts[2]};
+    fin = auFeminin(fin) + " " + nomDuRang(0, entier > 1) + " et ";
+    return parts;
+}
+
+std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                             Region region)
+{
+    const ParPartie parts = decimalEnLettresParPartie(n, lecture, orthographe, region);
+    return parts[0] + parts[1] + parts[2];
 }
 
 } // namespace compteur

@@ -56,4 +56,13 @@ enum class LectureDecimale {
 std::string decimalEnLettres(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
                              Region region);
 
+// The same words cut where a line may break, as nombreEnLettresParClasse
+// cuts a whole number's: the whole part's mille, its unités with the word
+// that leads on ("unités et", "virgule"), then the decimal part's words.
+// Their concatenation is decimalEnLettres(); a part ends with the space or
+// hyphen that joins it to the next, and may be empty.
+using ParPartie = std::array<std::string, 3>;
+ParPartie decimalEnLettresParPartie(const NombreDecimal& n, LectureDecimale lecture, Orthographe orthographe,
+                                    Region region);
+
 } // namespace compteur

@@ -10,16 +10,13 @@
 #include <limits>
 
 namespace {
-// A band starts this far inside the design above it and is as much shorter
-// than its height, so that two bands keep a gap between them.
-constexpr int kBandOverlap = 2;
 constexpr int kBandLeft = 24;
 constexpr int kBandWidth = 396;
 
 // A band of `height` under a design `above` pixels high.
 QRect bandRect(int above, int height)
 {
-    return {kBandLeft, above - kBandOverlap, kBandWidth, height - kBandOverlap};
+    return {kBandLeft, above - PanelLayout::kBandOverlap, kBandWidth, height - PanelLayout::kBandOverlap};
 }
 } // namespace
 
@@ -41,12 +38,33 @@ bool PanelLayout::isNormal() const
     return !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized));
 }
 
+PanelLayout::Band* PanelLayout::find(QWidget* band)
+{
+    const auto found = std::find_if(bands_.begin(), bands_.end(), [band](const Band& b) { return b.widget == band; });
+    return found == bands_.end() ? nullptr : &*found;
+}
+
 void PanelLayout::showBand(QWidget* band, bool shown)
 {
-    const auto changed = std::find_if(bands_.begin(), bands_.end(), [band](const Band& b) { return b.widget == band; });
-    if (changed == bands_.end() || changed->shown == shown)
+    Band* changed = find(band);
+    if (!changed || changed->shown == shown)
         return;
     changed->shown = shown;
+    stack();
+}
+
+void PanelLayout::setBandHeight(QWidget* band, int height)
+{
+    Band* changed = find(band);
+    if (!changed || changed->height == height)
+        return;
+    changed->height = height;
+    if (changed->shown)
+        stack();
+}
+
+void PanelLayout::stack()
+{
     QSize design = baseDesign_;
     for (Band& b : bands_) {
         b.widget->setVisible(b.shown);

@@ -24,6 +24,10 @@ public:
     // Qt's menu font at the panel's scale.
     QFont menuFont() const { return scaledMenuFont_; }
 
+    // A band starts this far inside the design above it and is as much
+    // shorter than its height, so that two bands keep a gap between them.
+    static constexpr int kBandOverlap = 2;
+
     enum class BandPlace { First, Last };
     // A band below the digits, `height` pixels of the design at scale 1,
     // placed with `fontPixels`; the bands stack in the order added, the
@@ -32,6 +36,9 @@ public:
     // A normal window grows or shrinks by the band, so the digits keep
     // their size; full screen or maximised, the panel scales as a whole.
     void showBand(QWidget* band, bool shown);
+    // A band's design height changed, for a text that needs more room or
+    // less: the window or the panel's scale follows, as showBand does.
+    void setBandHeight(QWidget* band, int height);
     // Run after each layout, once the panel has its scale.
     void afterLayout(std::function<void()> step) { after_.push_back(std::move(step)); }
 
@@ -45,6 +52,9 @@ private:
         int height;
         bool shown;
     };
+    Band* find(QWidget* band);
+    // The shown bands stacked under the digits, then laid out.
+    void stack();
     bool isNormal() const;
     // The most a normal window's client area may be high on its screen.
     int availableHeight() const;

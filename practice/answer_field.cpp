@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_field.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
@@ -10,6 +11,24 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
     // Words as typed: no correction, no completion.
     setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     hide();
+}
+
+void AnswerField::takeFocus()
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused != this)
+        from_ = focused;
+    setFocus();
+}
+
+void AnswerField::giveFocusBack()
+{
+    if (!hasFocus())
+        return;
+    // Greyed since, it passes them on along the window's tab order.
+    if (from_ && from_->isEnabled() && from_->isVisible())
+        from_->setFocus();
+    else
+        focusNextChild();
 }
 
 bool AnswerField::event(QEvent* event)

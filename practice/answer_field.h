@@ -7,11 +7,21 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 class AnswerField : public QLineEdit {
 public:
     explicit AnswerField(QWidget* parent);
 
+    // The keys for the words, until they are judged: the focus then goes
+    // back where it was, never to the window itself, whose title a screen
+    // reader would read again after each answer.
+    void takeFocus();
+    void giveFocusBack();
+
 protected:
     bool event(QEvent* event) override;
+
+private:
+    QPointer<QWidget> from_;
 };

@@ -4,7 +4,8 @@
 // dictation, the words' verdict
 // with its first wrong word marked, and what to do next;
 // at the end, the score alone, large. In the panel's style and at its scale,
-// the font shrinking to fit the band.
+// the font shrinking to fit the band, never below the keypad's: a longer
+// text makes the band taller.
 #pragma once
 
 #include "band.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class AnswerField;
+class PanelLayout;
 class QPushButton;
 
 // A verdict in words, its wrong words [from, to) marked.
@@ -24,13 +26,14 @@ struct WordsVerdict {
 
 class ConsigneBand : public Band {
 public:
-    // How much taller the panel's design is while the band is shown.
+    // How much taller the panel's design is while the band is shown, at
+    // the least: a longer text takes more.
     static constexpr int kHeight = 96;
     static constexpr int kPixels = 16;
-    static constexpr int kLeastPixels = 11;
     static constexpr int kScorePixels = 24;
 
-    explicit ConsigneBand(QWidget* window);
+    // Made as the first band of `layout`.
+    ConsigneBand(QWidget* window, PanelLayout& layout);
 
     // "Question 3 sur 10", the question, "Ta réponse : 474" (or nothing),
     // and what to do next. With `typing`, the field for words follows the
@@ -66,10 +69,25 @@ private:
     void showLines();
     // The lines at the largest size, down to the least, at which they fit.
     void layOut() override;
+    // The lines' markup with the question at `pixels`.
+    QString markup(int pixels) const;
+    // The lines' height in pixels at `pixels`, in the band's width.
+    qreal linesHeight(int pixels) const;
+    // The question's least size: the smallest line as large as the
+    // keypad's keys, which take the window's font.
+    int leastPixels() const;
+    // The design height the lines need at their least size, kHeight at the least.
+    int neededHeight() const;
+    void setHeight(int height);
+    // "Réécouter" at the top right, as large as the quiet lines.
+    void placeRepeat();
     static QString marked(const Line& line);
     // The field over the answer line, after its text, in its font.
     void placeField(const QFont& font, const QString& html);
 
+    PanelLayout& layout_;
+    // The band's height in the design.
+    int height_ = kHeight;
     std::vector<Line> lines_;
     AnswerField* field_;
     QPushButton* repeat_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice_menu.h"
 
+#include "announcement.h"
 #include "context_menu.h"
 #include "menu_entry.h"
 #include "settings.h"
@@ -28,15 +29,18 @@ constexpr ExerciceEntry kExercices[] = {
 
 } // namespace
 
-PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings,
+PracticeMenu::PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings, Announcement* announcement,
                            std::function<void(Exercice)> start, std::function<void()> stop)
     : QObject(window), settings_(settings), start_(std::move(start))
 {
-    // Its key, shown beside it, opens it where the focus is.
+    // Its key, shown beside it, opens it where the focus is. A screen
+    // reader says a submenu's entries, never its name: it is told which
+    // menu opened.
     QAction* open = addKeyedAction(window, "SEntrainer1", QString::fromUtf8("S'entraîner"), Qt::Key_T);
-    connect(open, &QAction::triggered, this, [window, &menu, open] {
+    connect(open, &QAction::triggered, this, [window, &menu, open, announcement] {
         QWidget* at = window->focusWidget() ? window->focusWidget() : window;
         menu.popup(at->mapToGlobal(at->rect().center()), open);
+        announcement->announceNow(QStringLiteral("Menu ") + open->text());
     });
     // Escape too, while the band is shown; else it leaves full screen.
     ArreterExercice1 = addKeyedAction(window, "ArreterExercice1", QString::fromUtf8("Arrêter l'exercice"), Qt::Key_Escape);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class Announcement;
 class ContextMenu;
 class QAction;
 class QMenu;
@@ -20,7 +21,7 @@ class Settings;
 
 class PracticeMenu : public QObject {
 public:
-    PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings,
+    PracticeMenu(QWidget* window, ContextMenu& menu, Settings& settings, Announcement* announcement,
                  std::function<void(compteur::Exercice)> start, std::function<void()> stop);
 
     // The exercise as its entry names it: "Calculer".

@@ -51,7 +51,7 @@ PracticeSession::PracticeSession(QWidget* window, ContextMenu& menu, PanelLayout
     : QObject(window), layout_(layout), settings_(settings), reading_(reading), announcement_(announcement),
       counter_(counter),
       buttonsChanged_(std::move(buttonsChanged)), window_(window),
-      menu_(new PracticeMenu(window, menu, settings, [this](Exercice e) { start(e); }, [this] { stop(); })),
+      menu_(new PracticeMenu(window, menu, settings, announcement, [this](Exercice e) { start(e); }, [this] { stop(); })),
       correction_(new Correction(this, reading, counter, [this] { corrected(); }))
 {
     setObjectName("entrainement");
@@ -130,7 +130,7 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
         band_->field()->clear();
         showBand();
         if (typing())
-            band_->field()->setFocus();
+            band_->field()->takeFocus();
         askQuestion(heard);
         break;
     }
@@ -175,7 +175,7 @@ void PracticeSession::judged(QStringList& heard)
     }
     // The field goes with the words judged: Enter is the window's again.
     if (words)
-        window_->setFocus();
+        band_->field()->giveFocusBack();
     if (!right && !words) {
         reading_.markCells(q.exercice == Exercice::Chiffre
                                ? compteur::colonnesDeLaReponse(q)
@@ -213,9 +213,8 @@ void PracticeSession::makeBand()
 {
     if (band_)
         return;
-    band_ = new ConsigneBand(window_);
+    band_ = new ConsigneBand(window_, layout_);
     connect(band_->repeat(), &QPushButton::clicked, this, &PracticeSession::repeat);
-    layout_.addBand(band_, ConsigneBand::kHeight, ConsigneBand::kPixels, PanelLayout::BandPlace::First);
 }
 
 void PracticeSession::stop()
@@ -273,6 +272,10 @@ void PracticeSession::showBand()
                            && serie_->question().exercice == Exercice::Chiffre
                            && serie_->etape() != Entrainement::Etape::Arrete;
     reading_.frameCell(corrected ? serie_->question().colonne : 0);
+    // The number asked about while its question waits: its words would tell the answer.
+    const bool chiffre = running() && serie_->etape() == Entrainement::Etape::Reponse
+                         && serie_->question().exercice == Exercice::Chiffre;
+    reading_.readDigitByDigit(chiffre || typing());
     if (awaited_)
         showClassAwaited();
     if (!serie_ || awaited_)

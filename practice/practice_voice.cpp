@@ -46,17 +46,18 @@ void PracticeSession::askQuestion(QStringList& heard)
     say(compteur::consigneParlee(q, s.orthographe(), s.region()), q.exercice == Exercice::Dictee);
 }
 
-// As H does: asked for, it waits for a screen reader's turn; told the
-// screen reader too when there is no voice to say it.
+// As H does, in the voice that said it: a screen reader's, which said the
+// question, or the program's, asked for.
 bool PracticeSession::repeat()
 {
     if (!dictating())
         return false;
     const QString number = QString::fromStdString(
         compteur::nombreDicte(serie_->question(), settings_.orthographe(), settings_.region()));
-    reading_.sayAsked(number, Voice::kDictationRate);
-    if (!reading_.voiceMissing().isEmpty() && reading_.screenReaderRunning())
+    if (reading_.screenReaderRunning())
         announcement_->announce(number);
+    else
+        reading_.sayAsked(number, Voice::kDictationRate);
     return true;
 }
 

@@ -35,6 +35,12 @@ void Announcement::announce(const QString& text)
     }
 }
 
+void Announcement::announceNow(const QString& text)
+{
+    waiting_.clear();
+    show(spoken(text));
+}
+
 bool Announcement::hasFocusWindow() const
 {
     const QWindow* focus = QGuiApplication::focusWindow();

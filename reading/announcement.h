@@ -16,6 +16,8 @@ public:
     explicit Announcement(QWidget* window);
 
     void announce(const QString& text);
+    // Said at once, while a pop-up of the window has the focus: what it is.
+    void announceNow(const QString& text);
 
 private:
     bool hasFocusWindow() const;

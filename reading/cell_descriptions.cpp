@@ -4,6 +4,7 @@
 #include "grouped_by_three.h"
 
 #include "compteur/colonnes.h"
+#include "compteur/exercices.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -32,7 +33,7 @@ CellDescriptions::CellDescriptions(QWidget* window, const std::array<QLabel*, 10
         cells_[static_cast<std::size_t>(p)]->installEventFilter(this);
 }
 
-void CellDescriptions::describe(std::int64_t number, int unitsPosition)
+void CellDescriptions::describe(std::int64_t number, int unitsPosition, bool digitByDigit)
 {
     QString digits;
     for (int p = static_cast<int>(cells_.size()) - 1; p >= 1; --p) {
@@ -41,8 +42,10 @@ void CellDescriptions::describe(std::int64_t number, int unitsPosition)
             digits += QLatin1Char(',');
         digits += digit;
     }
+    const QString read = digitByDigit ? QString::fromStdString(compteur::chiffreParChiffre(digits.toStdString()))
+                                      : groupedByThree(digits);
     window_->setAccessibleDescription(digits.isEmpty() ? QStringLiteral("Aucun nombre affiché")
-                                                       : QStringLiteral("Nombre affiché : ") + groupedByThree(digits));
+                                                       : QStringLiteral("Nombre affiché : ") + read);
     std::int64_t units = number;
     for (int p = 1; p < static_cast<int>(cells_.size()); ++p, units /= 10) {
         QLabel* cell = cells_[static_cast<std::size_t>(p)];

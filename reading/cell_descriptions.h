@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each cell tells beyond its digit, in its tooltip and to a screen
 // reader: "chiffre des centaines de mille : 2", "nombre de centaines de mille :
-// 7 682"; and the whole number, as the window's description.
+// 7 682"; and the number shown, as the window's description.
 #pragma once
 
 #include <QObject>
@@ -19,8 +19,9 @@ public:
     CellDescriptions(QWidget* window, const std::array<QLabel*, 10>& cells);
 
     // The number fixed, in units of the lowest cell, or -1 while none is;
-    // the units stand at `unitsPosition`.
-    void describe(std::int64_t number, int unitsPosition);
+    // the units stand at `unitsPosition`. With `digitByDigit`, the window's
+    // description gives the digits one by one, not the number whole.
+    void describe(std::int64_t number, int unitsPosition, bool digitByDigit = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

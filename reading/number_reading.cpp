@@ -10,6 +10,8 @@
 #include "step_marks.h"
 #include "words_band.h"
 
+#include "compteur/exercices.h"
+
 #include <QActionGroup>
 #include <QLabel>
 
@@ -208,7 +210,7 @@ void NumberReading::afterChange(Marks marks)
     number_ = shown ? counter_.valeur() : -1;
     if (counter_.decimaux())
         decimal_ = counter_.nombreDecimal();
-    descriptions_->describe(practising_ ? -1 : number_, counter_.positionUnites());
+    descriptions_->describe(practising_ ? -1 : number_, counter_.positionUnites(), digitByDigit_);
     refreshBands();
     // A step marks every cell its carry or borrow went through.
     const bool marked = marks == Marks::Correction || (marks == Marks::Step && !practising_);
@@ -251,6 +253,14 @@ void NumberReading::showBands()
     layout_.showBand(words_, settings_->lettres() && !practising_);
     if (decomposition_)
         layout_.showBand(decomposition_, decomposition);
+}
+
+void NumberReading::readDigitByDigit(bool on)
+{
+    if (on == digitByDigit_)
+        return;
+    digitByDigit_ = on;
+    afterChange(Marks::None);
 }
 
 void NumberReading::markCells(std::vector<int> positions)
@@ -299,7 +309,10 @@ void NumberReading::refreshBands()
 {
     const std::int64_t shown = practising_ ? -1 : number_;
     if (counter_.decimaux()) {
-        words_->setWords(settings_->lettres() && shown >= 0 ? words() : QString());
+        words_->setDecimal(settings_->lettres() && shown >= 0
+                               ? compteur::decimalEnLettresParPartie(decimal_, settings_->lectureDecimale(),
+                                                                     settings_->orthographe(), settings_->region())
+                               : compteur::ParPartie());
         if (decomposition_)
             decomposition_->setDecimal(settings_->decomposition() && shown >= 0 ? &decimal_ : nullptr,
                                        settings_->formeDecomposition());
@@ -326,7 +339,8 @@ void NumberReading::sayNumber(Voice::Request request)
 {
     if (number_ < 0)
         return;
-    voice().say(words(), settings_->locale(), request);
+    const QString digits = QString::fromStdString(compteur::chiffreParChiffre(counter_.chiffres()));
+    voice().say(digitByDigit_ ? digits : words(), settings_->locale(), request);
 }
 
 QString NumberReading::words() const

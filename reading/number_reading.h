@@ -63,6 +63,11 @@ public:
     // decomposition bands are hidden, the cells tell only their digit, steps
     // are neither marked nor said.
     void setPractising(bool on);
+    // While a question about the number shown waits, H and the window's
+    // description give its digits one by one, as the question does: its
+    // words would hold the answer ("cinquante-huit millions cent mille…"
+    // tells the number of unités de mille).
+    void readDigitByDigit(bool on);
     // Marks `positions` as a step does, practising or not.
     void markCells(std::vector<int> positions);
     // While held, the marks stay until the next ones: a pupil's wrong cells.
@@ -123,6 +128,7 @@ private:
     std::int64_t number_ = -1;
     compteur::NombreDecimal decimal_;
     bool practising_ = false;
+    bool digitByDigit_ = false;
     std::array<QString, 10> before_;
     QAction* Lettres1 = nullptr;
     QAction* OrthographeRectifiee1 = nullptr;

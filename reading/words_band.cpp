@@ -12,6 +12,7 @@ WordsBand::WordsBand(QWidget* window) : Band(window, "nombreEnLettres", kPixels,
 void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region)
 {
     parts_ = {};
+    decimal_ = false;
     if (n >= 0) {
         const compteur::ParClasse parts = compteur::nombreEnLettresParClasse(n, orthographe, region);
         for (std::size_t c = 0; c < parts.size(); ++c)
@@ -20,10 +21,12 @@ void WordsBand::setNumber(std::int64_t n, compteur::Orthographe orthographe, com
     show(spoken(parts_[0] + parts_[1] + parts_[2]));
 }
 
-void WordsBand::setWords(const QString& words)
+void WordsBand::setDecimal(const compteur::ParPartie& parts)
 {
-    parts_ = {QString(), QString(), words};
-    show(spoken(words));
+    for (std::size_t c = 0; c < parts.size(); ++c)
+        parts_[c] = QString::fromStdString(parts[c]);
+    decimal_ = true;
+    show(spoken(parts_[0] + parts_[1] + parts_[2]));
 }
 
 // On one line when they fit, else each class on a line of its own, the font
@@ -45,9 +48,10 @@ void WordsBand::layOut()
         for (std::size_t c = 0; c < parts_.size(); ++c) {
             if (parts_[c].isEmpty())
                 continue;
-            // The millions' words first: the class of the cell 7, then 4, then 1.
+            // The millions' words first (a decimal number's mille): the class
+            // of the cell 7, then 4, then 1.
             const int position = 7 - 3 * static_cast<int>(c);
-            const QString html = colouredMarkup(parts_[c].trimmed(), design::classColour(position, false));
+            const QString html = colouredMarkup(parts_[c].trimmed(), design::classColour(position, decimal_));
             oneLine += html + (parts_[c].endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
             lines.append(html);
             eachFits = eachFits && fits(parts_[c].trimmed());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number in words, in the band below the digits: each class's words in
-// its colour, lines breaking only between two classes.
+// its colour, lines breaking only between two classes (a decimal number's:
+// its mille, its unités, its decimal part).
 #pragma once
 
 #include "compteur/lettres.h"
@@ -23,13 +24,14 @@ public:
 
     // Shows `n` in words, or nothing for -1.
     void setNumber(std::int64_t n, compteur::Orthographe orthographe, compteur::Region region);
-    // A decimal number's words, in one colour; empty for none.
-    void setWords(const QString& words);
+    // A decimal number's words, cut where its lines may break; empty for none.
+    void setDecimal(const compteur::ParPartie& parts);
 
 private:
     // On one line when they fit, else each class on a line of its own.
     void layOut() override;
 
-    // The words of each class, millions first.
+    // The words of each class, millions first; a decimal number's, mille first.
     std::array<QString, 3> parts_;
+    bool decimal_ = false;
 };

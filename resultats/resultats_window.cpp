@@ -26,10 +26,10 @@ QString nombres(bool decimaux)
     return decimaux ? QString::fromUtf8("décimaux") : QStringLiteral("entiers");
 }
 
-// "d'Ambre en « Calculer », nombres entiers"
-QString ligne(const ResultsStore::Resume& r)
+// "d'Ambre en « Calculer », nombres entiers", the pupil named by `de`.
+QString ligne(const ResultsStore::Resume& r, const QString& de)
 {
-    return QString::fromUtf8("%1 en « %2 », nombres %3").arg(deLEleve(r.eleve), r.exercice, nombres(r.decimaux));
+    return QString::fromUtf8("%1 en « %2 », nombres %3").arg(de, r.exercice, nombres(r.decimaux));
 }
 
 QString fin(bool terminee)
@@ -167,7 +167,9 @@ void FormResultats::showSeries()
     series_->setRowCount(0);
     const ResultsStore::Resume* r = chosen();
     eraseChosen_->setEnabled(r);
-    seriesTitle_->setText(r ? QString::fromUtf8("Séries %1%2:").arg(ligne(*r), kInsecable)
+    // "Séries de Zoé en…", and for none "Séries sans nom en…".
+    const auto de = [](const QString& eleve) { return eleve.isEmpty() ? QStringLiteral("sans nom") : deLEleve(eleve); };
+    seriesTitle_->setText(r ? QString::fromUtf8("Séries %1%2:").arg(ligne(*r, de(r->eleve)), kInsecable)
                             : QString::fromUtf8("Choisissez une ligne pour voir ses séries."));
     if (r) {
         for (const ResultsStore::Serie& s : store_.series(r->eleve)) {
@@ -233,7 +235,7 @@ void FormResultats::eraseChosen()
         return;
     }
     if (!confirmErase(this, QString::fromUtf8("Effacer les résultats %1%2: %3%2?")
-                                .arg(ligne(*r), kInsecable, ResultsStore::reponsesEnTexte(answers))))
+                                .arg(ligne(*r, deLEleve(r->eleve)), kInsecable, ResultsStore::reponsesEnTexte(answers))))
         return;
     if (!store_.effacer(r->eleve, r->exercice, r->decimaux)) {
         sayNotErased(this, store_.error());

@@ -224,7 +224,8 @@ void DicteeTest::greyedWhileNobodyCanHear()
 }
 
 // The screen reader is told the number, and the program's voice stays
-// quiet; Réécouter and H still ask the voice, as H does.
+// quiet: one voice, Réécouter and H telling the screen reader again, with a
+// voice or without.
 void DicteeTest::screenReaderToldTheNumber()
 {
     settings()->setJusqua(999'999);
@@ -237,14 +238,16 @@ void DicteeTest::screenReaderToldTheNumber()
     // Its words with no hyphen, which the screen reader would say.
     QVERIFY2(words(questions[0]).contains('-') && !announced().contains('-'), qPrintable(announced()));
     QCOMPARE(said.size(), before);
-    QTest::mouseClick(reecouter(), Qt::LeftButton);
-    QCOMPARE(said.size(), before + 1);
-    QCOMPARE(said.back().text, words(questions[0]));
-    QCOMPARE(said.back().request, Voice::Request::Asked);
-    // No voice: the screen reader is told again.
-    voiceMissing = true;
-    QTest::mouseClick(reecouter(), Qt::LeftButton);
-    QCOMPARE(told(announced()), told(words(questions[0])));
+    for (const bool missing : {false, true}) {
+        voiceMissing = missing;
+        QTest::mouseClick(reecouter(), Qt::LeftButton);
+        QCOMPARE(told(announced()), told(words(questions[0])));
+        window->findChild<QWidget*>("annonce")->setAccessibleName(QString());
+        type("h");
+        QCOMPARE(told(announced()), told(words(questions[0])));
+        QCOMPARE(said.size(), before);
+    }
+    voiceMissing = false;
     type(keys(questions[0]) + "\n");
     QCOMPARE(message(), french("Bravo !"));
 }

@@ -42,6 +42,7 @@ private slots:
     void escapeStops();
     void decimalNumbersInEitherReading();
     void answersKeptAsTyped();
+    void focusNeverOnTheWindowItself();
 
 private:
     PracticeSession* session() const { return window->findChild<PracticeSession*>("entrainement"); }
@@ -314,4 +315,23 @@ void LettresExerciseTest::answersKeptAsTyped()
 }
 
 QTEST_MAIN(LettresExerciseTest)
+// Judged, the words give the keys back to the button that had them, never
+// to the window itself: a screen reader would read its title again after
+// each answer. Enter still goes on, and the field has the keys again.
+void LettresExerciseTest::focusNeverOnTheWindowItself()
+{
+    start(8);
+    QWidget* before = QApplication::focusWidget();
+    QCOMPARE(before, field());
+    typeWords("zut");
+    type("\n");
+    QWidget* judged = QApplication::focusWidget();
+    QVERIFY(judged);
+    QVERIFY(judged != window.get());
+    QVERIFY2(qobject_cast<QPushButton*>(judged), judged->metaObject()->className());
+    type("\n");
+    QVERIFY2(band().startsWith("Question 2 sur 10"), qPrintable(band()));
+    QCOMPARE(QApplication::focusWidget(), field());
+}
+
 #include "lettres_exercise_test.moc"

@@ -459,6 +459,29 @@ TEST(LettresParClasse, EndsWithTheJoinToTheNextClass)
     EXPECT_EQ(nombreEnLettresParClasse(0, T, BE), (ParClasse{"", "", "zéro"}));
 }
 
+// A decimal number's words cut as a whole number's are, so that a band can
+// break its lines between the parts: the word that leads on ends the whole
+// part's last words.
+TEST(LettresParPartie, CutBetweenTheParts)
+{
+    const auto unites = LectureDecimale::Unites;
+    const auto virgule = LectureDecimale::Virgule;
+    EXPECT_EQ(decimalEnLettresParPartie({777'777'777, 3}, unites, R, FR),
+              (ParPartie{"sept-cent-soixante-dix-sept-mille-", "sept-cent-soixante-dix-sept unités et ",
+                         "sept-cent-soixante-dix-sept millièmes"}));
+    EXPECT_EQ(decimalEnLettresParPartie({777'777'777, 3}, virgule, T, BE),
+              (ParPartie{"sept cent septante-sept mille ", "sept cent septante-sept virgule ", "sept cent septante-sept"}));
+    EXPECT_EQ(decimalEnLettresParPartie({21'000'500, 1}, unites, T, FR),
+              (ParPartie{"vingt et un mille unités et ", "", "cinq dixièmes"}));
+    EXPECT_EQ(decimalEnLettresParPartie({21'001'500, 1}, unites, R, FR),
+              (ParPartie{"vingt-et-un-mille-", "une unités et ", "cinq dixièmes"}));
+    EXPECT_EQ(decimalEnLettresParPartie({50, 2}, virgule, R, FR), (ParPartie{"", "zéro virgule ", "zéro cinq"}));
+    EXPECT_EQ(decimalEnLettresParPartie({500, 1}, unites, T, FR), (ParPartie{"", "", "cinq dixièmes"}));
+    EXPECT_EQ(decimalEnLettresParPartie({45'000, 0}, unites, T, FR), (ParPartie{"", "quarante-cinq", ""}));
+    EXPECT_EQ(decimalEnLettresParPartie({45'000, 1}, virgule, T, FR),
+              (ParPartie{"", "quarante-cinq virgule ", "zéro"}));
+}
+
 // Every number below 200 000, every round thousand and million, and 200 000
 // numbers drawn from the whole range, in both spellings and three regions.
 TEST(LettresCheck, ReadsBackAndKeepsTheRules)

@@ -47,9 +47,12 @@ private slots:
     void emptyAnswerIsRefused();
     void stoppingIsTold();
     void menuWhileASeriesRuns();
+    void keyTNamesItsMenu();
     void spellingRewritesTheQuestion();
     void questionRightUnderTheCells();
     void correctionIsReadAndDescribed();
+    void numberAskedAboutReadDigitByDigit_data();
+    void numberAskedAboutReadDigitByDigit();
     void numberOfUnitsMarkedInTheNumber();
     void questionsSaidOnlyWhenChosen();
     void rangeIsKept();
@@ -240,6 +243,16 @@ void PracticeTest::menuWhileASeriesRuns()
     QVERIFY(action("ArreterExercice1")->isEnabled());
 }
 
+// T opens the submenu alone, which a screen reader never names: it is told.
+void PracticeTest::keyTNamesItsMenu()
+{
+    type("t");
+    QMenu* practice = window->findChild<QMenu*>("SEntrainer1");
+    QVERIFY(practice->isVisible());
+    QCOMPARE(announced(), QString::fromUtf8("Menu S'entraîner"));
+    practice->close();
+}
+
 void PracticeTest::spellingRewritesTheQuestion()
 {
     const compteur::Question q = compteur::serie(Exercice::Ecrire, 999'999, 11).front();
@@ -294,6 +307,41 @@ void PracticeTest::correctionIsReadAndDescribed()
     type("h");
     QCOMPARE(said.size(), std::size_t(1));
     QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.reponse, R, FR)));
+}
+
+void PracticeTest::numberAskedAboutReadDigitByDigit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("exercice");
+    QTest::newRow("Chiffre des, nombre de") << "ExerciceChiffre1" << int(Exercice::Chiffre);
+    QTest::newRow("Écrire en lettres") << "ExerciceLettres1" << int(Exercice::Lettres);
+}
+
+// While the question waits, H and the window's description give the number
+// shown digit by digit, as the question does: its words, or the number read
+// whole, would give the answer. Once it is judged, the number is read whole.
+void PracticeTest::numberAskedAboutReadDigitByDigit()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, exercice);
+    const auto large = [](const compteur::Question& q) { return q.nombre >= 10'000; };
+    const std::uint64_t seed = seedWhere(Exercice(exercice), large);
+    const compteur::Question q = compteur::serie(Exercice(exercice), 999'999, seed).front();
+    start(qPrintable(entry), seed);
+    const QString digits = text(compteur::chiffreParChiffre(std::to_string(q.nombre)));
+    QCOMPARE(window->accessibleDescription(), QString::fromUtf8("Nombre affiché : ") + digits);
+    said.clear();
+    // H as the menu gives it: in "Écrire en lettres" the key is a letter of the answer.
+    action("Voix1")->trigger();
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, digits);
+    type(Exercice(exercice) == Exercice::Chiffre ? QString::number(q.reponse + 1) + "\n" : QString("zut\n"));
+    QCOMPARE(window->accessibleDescription(),
+             QString::fromUtf8("Nombre affiché : ") + told(text(compteur::groupeParTrois(q.nombre))));
+    said.clear();
+    action("Voix1")->trigger();
+    QCOMPARE(said.size(), std::size_t(1));
+    QCOMPARE(said[0].text, text(compteur::nombreEnLettres(q.nombre, R, FR)));
 }
 
 // While the question waits, no frame points at the column asked about; a

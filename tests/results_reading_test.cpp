@@ -138,11 +138,12 @@ void ResultsReadingTest::seriesOfTheChosenLine()
     keepSeries(*store_, zoe, kCalculer, "999,999", {true});
     keepSeries(*store_, zoe, QString::fromUtf8("Écrire en chiffres"), "999", {true});
     keepSeries(*store_, "Ambre", kCalculer, "999", {true});
+    keepSeries(*store_, "", kCalculer, "999", {true});
     FormResultats window(*store_, 1.0, nullptr);
     window.show();
     QTableWidget* summary = table(&window, "tableauResumes");
     QTableWidget* series = table(&window, "tableauSeries");
-    QCOMPARE(summary->rowCount(), 4);
+    QCOMPARE(summary->rowCount(), 5);
     const struct {
         QStringList line;
         QStringList ranges;
@@ -152,6 +153,7 @@ void ResultsReadingTest::seriesOfTheChosenLine()
         {{zoe, kCalculer, QString::fromUtf8("décimaux")}, {"999,999"}, "Séries de Zoé en « Calculer », nombres décimaux :"},
         {{zoe, QString::fromUtf8("Écrire en chiffres")}, {"999"}, "Séries de Zoé en « Écrire en chiffres », nombres entiers :"},
         {{"Ambre"}, {"999"}, "Séries d'Ambre en « Calculer », nombres entiers :"},
+        {{"Sans nom"}, {"999"}, "Séries sans nom en « Calculer », nombres entiers :"},
     };
     for (const auto& l : lines) {
         clickLine(summary, lineOf(summary, l.line));

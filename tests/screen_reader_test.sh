@@ -88,9 +88,10 @@ check "768 249 361" plus plus plus plus plus plus plus plus plus plus
 check "Ajouter et retrancher 10" Prior
 check "Ajouter et retrancher 1" Next
 check "7 indisponible" 7
-# Practising alone: the question, then the verdict (never 1: numbers to write
-# have three digits at least).
-check "Écris en chiffres" t Down Return
+# Practising alone: T names the menu it opens, then the question, then the
+# verdict (never 1: numbers to write have three digits at least).
+check "Menu S'entraîner" t
+check "Écris en chiffres" Down Return
 check "Non : la réponse est" e 1 Return
 # Stopped, with the partial score; then "chiffre des, nombre de", its
 # answer keyed digit by digit, and what comes next.
@@ -99,6 +100,24 @@ check "quel est le" Escape t Down Down Down Return
 # A digit typed is Orca's own echo, never also announced.
 check "4" 4
 check "Entrée : question suivante." Return
+# "Écrire en lettres": the words judged, the window's title is not read again.
+# The entry is heard before it is chosen: Orca, slow on a loaded machine,
+# drops an announcement that comes in a flood of the menu's events.
+check "Menu S'entraîner" Escape Escape t
+check "Écrire en lettres" Down Down Down Down
+check "Écris en lettres" Return
+from=$(($(wc -l <"$log") + 1))
+check "Non : la réponse est" z u t Return
+if tail -n "+$from" "$log" | grep -q "SPEECH OUTPUT: 'Numerilo (Compteur)"; then
+    echo "FAIL: the window's title was read again after an answer"
+    failed=1
+fi
+# A dictation in one voice: the screen reader's, told the number again by H.
+check "Menu S'entraîner" Escape Escape t
+check "Dictée de nombres" Down Down Down Down Down
+check "Écoute, puis écris le nombre en chiffres. " Return
+dictated=$(spoken | grep "Écoute, puis écris le nombre en chiffres. " | tail -n 1 | sed 's/.*en chiffres\. //; s/\.$//')
+check "notification $dictated" h
 # Decimal numbers, once the series is stopped and put away (N is held under
 # a series): the mode told, the number keyed with its comma (the comma key
 # is Orca's to echo), a step below one.

@@ -88,6 +88,7 @@ private:
     // The desktop's screen-reader switch, as its settings set it.
     void setSwitch(bool on);
     QString orcaLog() const { return folder.filePath("orca.log"); }
+    QString announced() const { return window->findChild<QWidget*>("annonce")->accessibleName(); }
 
     QTemporaryDir folder;
     SpeechDaemon speech{folder.filePath("speech")};
@@ -241,6 +242,22 @@ void ScreenReaderVoiceTest::quietWhileAScreenReaderRuns()
     QCOMPARE(own, QStringList());
     window->findChild<QAction*>("ArreterExercice1")->trigger();
     window->findChild<QAction*>("ArreterExercice1")->trigger();
+
+    // A dictation speaks with the screen reader's voice alone, Réécouter and
+    // H too; H on a number is the program's again, as ever.
+    const qsizetype given = received().size();
+    action("ExerciceDictee1")->trigger();
+    const QString dictated = announced().section(QString::fromUtf8("en chiffres. "), 1);
+    QVERIFY2(!dictated.isEmpty(), qPrintable(announced()));
+    click("Reecouter");
+    action("Voix1")->trigger();
+    QCOMPARE(announced(), dictated);
+    window->findChild<QAction*>("ArreterExercice1")->trigger();
+    window->findChild<QAction*>("ArreterExercice1")->trigger();
+    newNumber("5");
+    action("Voix1")->trigger();
+    QVERIFY2(heard("cinq"), qPrintable(received().join('/')));
+    QCOMPARE(received().mid(given), QStringList{"cinq"});
 
     byOrca ? stopOrca() : setSwitch(false);
     QTRY_VERIFY_WITH_TIMEOUT(!reader->running(), 20000);
