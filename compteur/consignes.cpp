@@ -177,7 +177,8 @@ std::string bonnesReponses(int bonnes)
 
 std::string score(int bonnes, int total)
 {
-    return bonnesReponses(bonnes) + " sur " + std::to_string(total) + ".";
+    // "sur 10." on one line: a number alone on the last line reads as another score.
+    return bonnesReponses(bonnes) + " sur" + kInsecable + std::to_string(total) + ".";
 }
 
 } // namespace compteur

@@ -182,7 +182,7 @@ Entrainement::Evenement Entrainement::repondre(std::string_view texte, Orthograp
     // Enter before any word asks for them, and counts nothing.
     if (sansReponse(texte)) {
         compteur_.setMessageLine(kEcrisLeNombre);
-        return Evenement::Rien;
+        return Evenement::SansReponse;
     }
     compteur_.setMessageLine("");
     saisie_ = texte;

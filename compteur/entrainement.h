@@ -43,6 +43,7 @@ public:
         Score,        // the last answer was judged: the series is over
         NouvelleSerie, // asked for after the score: the same series again
         TropDeChiffres, // a digit too many was dropped: limite() says so
+        SansReponse,  // Enter before any word: the message line asks for them
     };
 
     // Shows the first question on `compteur`, whose decimal mode is the

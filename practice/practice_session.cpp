@@ -143,6 +143,10 @@ void PracticeSession::react(Entrainement::Evenement event, QStringList& heard)
         heard << text(serie_->limite());
         say(serie_->limite());
         break;
+    case Entrainement::Evenement::SansReponse:
+        // The message line is told to a screen reader as any message is.
+        say(std::string(compteur::kEcrisLeNombre));
+        break;
     case Entrainement::Evenement::Verdict:
     case Entrainement::Evenement::Score:
         judged(heard);

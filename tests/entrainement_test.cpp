@@ -339,7 +339,8 @@ TEST(Entrainement, JudgesTheWordsTyped)
         EXPECT_EQ(compteur.valeur(), serie.question().nombre);
         // Enter before any word: asked for them, nothing judged.
         for (const char* vide : {"", "  ", "."}) {
-            EXPECT_EQ(serie.repondre(vide, Orthographe::Traditionnelle, Region::France), Entrainement::Evenement::Rien);
+            EXPECT_EQ(serie.repondre(vide, Orthographe::Traditionnelle, Region::France),
+                      Entrainement::Evenement::SansReponse);
             EXPECT_EQ(compteur.messageLine, kEcrisLeNombre);
             EXPECT_EQ(serie.repondues(), 0);
             EXPECT_EQ(serie.etape(), Entrainement::Etape::Reponse);

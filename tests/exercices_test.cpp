@@ -92,7 +92,7 @@ TEST(Verdict, SaysRightWrongAndTheScore)
         {10, "10 bonnes réponses sur 10."}, {8, "8 bonnes réponses sur 10."},
         {1, "1 bonne réponse sur 10."}, {0, "0 bonne réponse sur 10."}};
     for (const auto& [right, text] : scores)
-        EXPECT_EQ(score(right, 10), text);
+        EXPECT_EQ(score(right, 10), insecables(text));
 }
 
 // The cells marked under a wrong answer: every column whose digit differs,

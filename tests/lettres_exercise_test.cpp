@@ -203,6 +203,9 @@ void LettresExerciseTest::nothingTypedIsNotJudged()
         QVERIFY2(!band().contains(QString::fromUtf8("bonne réponse")), qPrintable(band()));
         QCOMPARE(QApplication::focusWidget(), field());
         QVERIFY(field()->isVisible());
+        // Said too, for a pupil who listens rather than reads.
+        QVERIFY(!said.empty());
+        QCOMPARE(said.back().text, QString::fromUtf8("Écris le nombre en lettres."));
     }
     QCOMPARE(announced(), QString::fromUtf8("Écris le nombre en lettres."));
     field()->clear();
