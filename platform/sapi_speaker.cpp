@@ -75,9 +75,8 @@ protected:
     QString noVoiceReason(const QLocale&) const override
     {
         return QString::fromUtf8(std::string("Aucune voix française n'est installée") + compteur::kInsecable
-                                 + ": dans Paramètres, Heure et langue, Voix, choisissez « Ajouter des voix » et une "
-                                   "voix française ; Numerilo la prend à son prochain démarrage et la nomme dans la "
-                                   "bulle de « Lire le nombre à voix haute ».");
+                                 + ": ajoutez-en une dans Paramètres, Heure et langue, Voix, où elle s'affiche "
+                                   "alors, puis relancez Numerilo.");
     }
 
 private:

@@ -15,10 +15,9 @@
 namespace {
 
 // Where Windows' voices are added, as the entries say when none is French.
-const QString kNoFrenchVoice = QString::fromUtf8(
-    "Aucune voix française n'est installée\u00a0: dans Paramètres, Heure et langue, Voix, choisissez « Ajouter "
-    "des voix » et une voix française ; Numerilo la prend à son prochain démarrage et la nomme dans la bulle de "
-    "« Lire le nombre à voix haute ».");
+const QString kNoFrenchVoice = QString::fromUtf8("Aucune voix française n'est installée\u00a0: ajoutez-en une "
+                                                 "dans Paramètres, Heure et langue, Voix, où elle s'affiche alors, "
+                                                 "puis relancez Numerilo.");
 
 // What the engine is given and answers, shared with the speech thread.
 struct Engine {
