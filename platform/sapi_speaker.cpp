@@ -28,7 +28,7 @@ long sapiRate(int rate)
     return rate / 10;
 }
 
-int chooseVoice(const std::vector<std::vector<unsigned>>& voices, unsigned lcid)
+int chooseVoice(const std::vector<InstalledVoice>& voices, unsigned lcid)
 {
     // The low ten bits of an LCID are its language: 0x0C is French.
     auto rank = [lcid](unsigned language) {
@@ -37,7 +37,7 @@ int chooseVoice(const std::vector<std::vector<unsigned>>& voices, unsigned lcid)
     int best = -1;
     int bestRank = 0;
     for (std::size_t i = 0; i < voices.size(); ++i) {
-        for (unsigned language : voices[i]) {
+        for (unsigned language : voices[i].languages) {
             if (rank(language) > bestRank) {
                 bestRank = rank(language);
                 best = static_cast<int>(i);
@@ -70,10 +70,13 @@ protected:
         put(Text{text.toStdU16String(), lcid(locale), sapiRate(rate)});
     }
 
+    // The same page on Windows 10 and 11; the voices it adds are OneCore's,
+    // which are looked for too.
     QString noVoiceReason(const QLocale&) const override
     {
         return QString::fromUtf8(std::string("Aucune voix française n'est installée") + compteur::kInsecable
-                                 + ": Paramètres, Heure et langue, Voix.");
+                                 + ": ajoutez-en une dans Paramètres, Heure et langue, Voix, où elle s'affiche "
+                                   "alors, puis relancez Numerilo.");
     }
 
 private:
@@ -85,14 +88,18 @@ private:
         // Saying nothing tells whether the engine speaks at all.
         if (result >= 0)
             result = engine->speak({}, kSpeakFlags);
-        std::vector<std::vector<unsigned>> voices;
+        std::vector<InstalledVoice> voices;
         if (result >= 0)
             voices = engine->voices();
         Availability found = result >= 0                     ? Availability::Ready
                              : result == kClassNotRegistered ? Availability::NoEngine
                                                              : Availability::NotResponding;
         const bool french = chooseVoice(voices, 0x40C) >= 0;
-        told(queue, voice, found, french);
+        const Names names = [voices](const QLocale& locale) {
+            const int chosen = chooseVoice(voices, lcid(locale));
+            return chosen < 0 ? QString() : QString::fromStdU16String(voices[static_cast<std::size_t>(chosen)].name);
+        };
+        told(queue, voice, found, french, names);
         int current = -1;
         long rate = 0;
         while (std::optional<Text> text = queue.take()) {
@@ -110,7 +117,7 @@ private:
             }
             if (result < 0) {
                 found = Availability::NotResponding;
-                told(queue, voice, found, french);
+                told(queue, voice, found, french, names);
             }
         }
     }

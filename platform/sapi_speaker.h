@@ -24,6 +24,12 @@ constexpr unsigned long kSpeakFlags = Async | PurgeBeforeSpeak | IsNotXml;
 // REGDB_E_CLASSNOTREG: no speech engine is registered.
 constexpr std::int32_t kClassNotRegistered = static_cast<std::int32_t>(0x80040154u);
 
+// An installed voice: the name its token gives, and its languages as LCIDs.
+struct InstalledVoice {
+    std::u16string name;
+    std::vector<unsigned> languages;
+};
+
 // One SAPI voice object and the installed voices; every call returns an
 // HRESULT and is made on the speech thread, which makes the engine.
 class Engine {
@@ -31,8 +37,8 @@ public:
     virtual ~Engine() = default;
     // Starts COM on the calling thread and makes the voice object.
     virtual std::int32_t start() = 0;
-    // Each installed voice's languages, as LCIDs, in the order useVoice() takes.
-    virtual std::vector<std::vector<unsigned>> voices() = 0;
+    // The installed voices, in the order useVoice() takes.
+    virtual std::vector<InstalledVoice> voices() = 0;
     virtual std::int32_t useVoice(std::size_t index) = 0;
     // ISpVoice::Speak; an empty text is none, which with PurgeBeforeSpeak
     // only stops what the voice object was saying.
@@ -48,10 +54,17 @@ unsigned lcid(const QLocale& locale);
 long sapiRate(int rate);
 // The voice for `lcid`: one of its region when installed, else France's,
 // else any French one; -1 when there is no French voice.
-int chooseVoice(const std::vector<std::vector<unsigned>>& voices, unsigned lcid);
+int chooseVoice(const std::vector<InstalledVoice>& voices, unsigned lcid);
 
 // A Voice that speaks with the engine `makeEngine` makes, in a thread of its
 // own started by the first probe(): a stuck engine never freezes the window.
 std::unique_ptr<Voice> makeSapiVoice(std::function<std::unique_ptr<Engine>()> makeEngine);
+
+#ifdef _WIN32
+// Windows' own engine: SAPI's voice object over the voices of SAPI 5's
+// category, then of OneCore's, where Windows 10 and 11 put those their
+// Settings add.
+std::unique_ptr<Engine> makeComEngine();
+#endif
 
 } // namespace sapi

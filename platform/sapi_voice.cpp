@@ -26,27 +26,41 @@ void release(T*& object)
     object = nullptr;
 }
 
-// A voice token's languages: its Attributes' "Language", LCIDs in
-// hexadecimal separated by semicolons ("40C;409").
-std::vector<unsigned> languages(ISpObjectToken* token)
+// Where voices are registered: SAPI 5's own category, then OneCore's, where
+// Windows 10 and 11 install those that their Settings add; SAPI speaks with
+// a token of either.
+const wchar_t* const kCategories[] = {SPCAT_VOICES, L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech_OneCore\\Voices"};
+
+// A string value of `key`; empty when either is missing.
+std::u16string value(ISpDataKey* key, const wchar_t* name)
 {
-    std::vector<unsigned> found;
+    wchar_t* found = nullptr;
+    std::u16string text;
+    if (key && SUCCEEDED(key->GetStringValue(name, &found)))
+        text = reinterpret_cast<const char16_t*>(found);
+    CoTaskMemFree(found);
+    return text;
+}
+
+// A voice token's name and languages, from its Attributes: "Name", and
+// "Language", LCIDs in hexadecimal separated by semicolons ("40C;409").
+sapi::InstalledVoice installed(ISpObjectToken* token)
+{
     ISpDataKey* attributes = nullptr;
-    wchar_t* value = nullptr;
-    if (SUCCEEDED(token->OpenKey(L"Attributes", &attributes))
-        && SUCCEEDED(attributes->GetStringValue(L"Language", &value))) {
-        for (wchar_t* at = value; *at;) {
-            wchar_t* end = nullptr;
-            const unsigned long language = std::wcstoul(at, &end, 16);
-            if (end == at)
-                break;
-            found.push_back(static_cast<unsigned>(language));
-            at = *end == L';' ? end + 1 : end;
-        }
+    if (FAILED(token->OpenKey(L"Attributes", &attributes)))
+        attributes = nullptr;
+    sapi::InstalledVoice voice{value(attributes, L"Name"), {}};
+    const std::u16string languages = value(attributes, L"Language");
+    for (const wchar_t* at = reinterpret_cast<const wchar_t*>(languages.c_str()); *at;) {
+        wchar_t* end = nullptr;
+        const unsigned long language = std::wcstoul(at, &end, 16);
+        if (end == at)
+            break;
+        voice.languages.push_back(static_cast<unsigned>(language));
+        at = *end == L';' ? end + 1 : end;
     }
-    CoTaskMemFree(value);
     release(attributes);
-    return found;
+    return voice;
 }
 
 class ComEngine : public sapi::Engine {
@@ -71,23 +85,26 @@ public:
         return result;
     }
 
-    std::vector<std::vector<unsigned>> voices() override
+    std::vector<sapi::InstalledVoice> voices() override
     {
-        std::vector<std::vector<unsigned>> found;
-        ISpObjectTokenCategory* category = nullptr;
-        IEnumSpObjectTokens* tokens = nullptr;
-        if (SUCCEEDED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
-                                       reinterpret_cast<void**>(&category)))
-            && SUCCEEDED(category->SetId(SPCAT_VOICES, FALSE))
-            && SUCCEEDED(category->EnumTokens(nullptr, nullptr, &tokens))) {
-            ISpObjectToken* token = nullptr;
-            while (tokens->Next(1, &token, nullptr) == S_OK) {
-                tokens_.push_back(token);
-                found.push_back(languages(token));
+        std::vector<sapi::InstalledVoice> found;
+        for (const wchar_t* id : kCategories) {
+            ISpObjectTokenCategory* category = nullptr;
+            IEnumSpObjectTokens* tokens = nullptr;
+            // A category that is not there (no OneCore before Windows 10) has no voice.
+            if (SUCCEEDED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL,
+                                           IID_ISpObjectTokenCategory, reinterpret_cast<void**>(&category)))
+                && SUCCEEDED(category->SetId(id, FALSE))
+                && SUCCEEDED(category->EnumTokens(nullptr, nullptr, &tokens))) {
+                ISpObjectToken* token = nullptr;
+                while (tokens->Next(1, &token, nullptr) == S_OK) {
+                    tokens_.push_back(token);
+                    found.push_back(installed(token));
+                }
             }
+            release(tokens);
+            release(category);
         }
-        release(tokens);
-        release(category);
         return found;
     }
 
@@ -108,7 +125,12 @@ private:
 
 } // namespace
 
+std::unique_ptr<sapi::Engine> sapi::makeComEngine()
+{
+    return std::make_unique<ComEngine>();
+}
+
 std::unique_ptr<Voice> makeSystemVoice()
 {
-    return sapi::makeSapiVoice([] { return std::make_unique<ComEngine>(); });
+    return sapi::makeSapiVoice(sapi::makeComEngine);
 }

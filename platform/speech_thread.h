@@ -124,6 +124,11 @@ public:
         return engine_;
     }
 
+    QString voiceName(const QLocale& locale) const override
+    {
+        return availability(locale) == Availability::Ready && names_ ? names_(locale) : QString();
+    }
+
     void probe() override
     {
         if (thread_.started())
@@ -132,12 +137,18 @@ public:
         thread_.start([run = run_, this](SpeechQueue<Text>& queue) { run(queue, this); });
     }
 
-    // From the thread: what the engine can do, and whether it has a French voice.
-    static void told(SpeechQueue<Text>& queue, ThreadedVoice* voice, Availability found, bool french)
+    // The name of the voice the engine takes for a locale.
+    using Names = std::function<QString(const QLocale&)>;
+
+    // From the thread: what the engine can do, whether it has a French
+    // voice, and, where it tells them, its voices' names.
+    static void told(SpeechQueue<Text>& queue, ThreadedVoice* voice, Availability found, bool french,
+                     Names names = {})
     {
-        queue.tell(voice, [voice, found, french] {
+        queue.tell(voice, [voice, found, french, names = std::move(names)] {
             voice->engine_ = found;
             voice->french_ = french;
+            voice->names_ = names;
             voice->availabilityChanged();
         });
     }
@@ -149,6 +160,7 @@ private:
     Run run_;
     Availability engine_ = Availability::NotAsked;
     bool french_ = false;
+    Names names_;
     // Last, so that it stops first.
     SpeechThread<Text> thread_;
 };

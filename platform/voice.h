@@ -50,6 +50,9 @@ public:
     // Empty when the voice speaks or is starting, else why it cannot speak,
     // for the user.
     QString unavailableReason(const QLocale& locale) const;
+    // The name of the voice that speaks `locale`'s French, where the engine
+    // gives it (SAPI); empty otherwise.
+    virtual QString voiceName(const QLocale&) const { return {}; }
 
     // Called when availability() may have changed.
     void onAvailabilityChanged(std::function<void()> callback) { availabilityChanged_ = std::move(callback); }

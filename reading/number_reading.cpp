@@ -190,12 +190,16 @@ void NumberReading::refreshBands()
 void NumberReading::refreshVoiceEntries()
 {
     const QString why = voiceMissing();
+    // Which voice speaks, where the system names it.
+    const QString name = voice().voiceName(settings_->locale());
     for (QAction* a : {Voix1, VoixAuto1, LireQuestions1}) {
         // The menu's own entries once it is made.
         if (!a)
             continue;
         a->setEnabled(why.isEmpty());
-        a->setToolTip(why.isEmpty() ? a->text() : why);
+        a->setToolTip(!why.isEmpty()    ? why
+                      : name.isEmpty() ? a->text()
+                                       : QString::fromUtf8("%1 (voix %2)").arg(a->text(), name));
     }
 }
 

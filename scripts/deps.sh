@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages that building and testing Numerilo
-# need, when any is missing. Sourced by start.sh, test.sh and windows.sh.
+# need, when any is missing. Sourced by start.sh, test.sh, windows.sh and .ci/run.
 numerilo_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
@@ -9,6 +9,12 @@ numerilo_packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     orca at-spi2-core dbus xvfb xauth openbox xdotool
     libreoffice-calc-nogui
+)
+
+# What the Windows build and its tests under Wine need besides.
+numerilo_windows_packages=(
+    g++-mingw-w64-x86-64-posix wine wine64 nsis googletest
+    xvfb openbox x11-xkb-utils xdotool imagemagick locales tcl
 )
 
 numerilo_install_missing() {
@@ -32,4 +38,25 @@ numerilo_as_root() {
         command -v sudo >/dev/null || { echo "Run as root, or install sudo: $* needs root." >&2; return 1; }
         sudo "$@"
     fi
+}
+
+# A build gives way to tests running beside it (CI runs the Linux and Windows
+# ones side by side), whose waits for an answer are not to be slowed.
+numerilo_build() {
+    nice -n 10 "$@"
+}
+
+# Tests one command at a time where NUMERILO_TESTS_LOCK names a lock file:
+# two test commands side by side would slow each other past their waits.
+numerilo_tests() {
+    if [ -n "${NUMERILO_TESTS_LOCK:-}" ]; then
+        flock "$NUMERILO_TESTS_LOCK" "$@"
+    else
+        "$@"
+    fi
+}
+
+# Prints how long a step took, from its start in seconds since the epoch.
+numerilo_step() {
+    echo "== $1: $(($(date +%s) - $2)) s"
 }

@@ -15,10 +15,18 @@ export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1
 
 # Every test is built: a missing GoogleTest, Qt Test, private header or
 # speech-dispatcher's client library fails here instead of passing with fewer tests.
+start=$(date +%s)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMERILO_ALL_TESTS=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+numerilo_build cmake --build build -j "$jobs"
+numerilo_step "optimised build" "$start"
+start=$(date +%s)
+numerilo_tests ctest --test-dir build --output-on-failure -j "$jobs"
+numerilo_step "its tests" "$start"
 
+start=$(date +%s)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMERILO_SANITIZE=ON -DNUMERILO_ALL_TESTS=ON
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+numerilo_build cmake --build build-sanitize -j "$jobs"
+numerilo_step "sanitizers' build" "$start"
+start=$(date +%s)
+numerilo_tests ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+numerilo_step "its tests" "$start"

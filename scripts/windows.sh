@@ -4,38 +4,40 @@
 # installs what is missing, builds a static Qt once into a cache outside the
 # checkout, then leaves build-windows/Numerilo.exe and the installer
 # build-windows/Numerilo-<version>-win64-setup.exe.
+# Usage: windows.sh [build | test], both by default: CI builds beside the
+# Linux tests and runs these tests in their turn.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-numerilo_install_missing g++-mingw-w64-x86-64-posix wine wine64 nsis googletest \
-    xvfb openbox x11-xkb-utils xdotool imagemagick locales tcl
+numerilo_install_missing "${numerilo_windows_packages[@]}"
 . packaging/windows/qt.sh
+what=${1:-all}
 
-seconds() { date +%s; }
-step() { echo "== $1: $(($(seconds) - $2)) s"; }
+if [ "$what" != test ]; then
+    qt=$(numerilo_qt_prefix)
+    if [ ! -f "$qt/.complete" ]; then
+        start=$(date +%s)
+        # Debian's source index is set up as root; the sources are fetched and
+        # built as whoever runs this.
+        numerilo_as_root bash -c '. packaging/windows/qt.sh && numerilo_enable_deb_src'
+        numerilo_build_qt "$qt"
+        numerilo_step "static Qt built in $qt" "$start"
+    fi
 
-qt=$(numerilo_qt_prefix)
-if [ ! -f "$qt/.complete" ]; then
-    start=$(seconds)
-    # Debian's source index is set up as root; the sources are fetched and
-    # built as whoever runs this.
-    numerilo_as_root bash -c '. packaging/windows/qt.sh && numerilo_enable_deb_src'
-    numerilo_build_qt "$qt"
-    step "static Qt built in $qt" "$start"
+    start=$(date +%s)
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+        -DNUMERILO_GTEST_SOURCE=/usr/src/googletest -DNUMERILO_ALL_TESTS=ON
+    numerilo_build cmake --build build-windows -j "$(nproc)"
+    (cd build-windows && numerilo_build cpack -G NSIS >/dev/null)
+    numerilo_step "program, tests and installer built" "$start"
+    ls -l build-windows/Numerilo.exe build-windows/Numerilo-*-win64-setup.exe
 fi
-
-start=$(seconds)
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-    -DNUMERILO_GTEST_SOURCE=/usr/src/googletest -DNUMERILO_ALL_TESTS=ON
-cmake --build build-windows -j "$(nproc)"
-(cd build-windows && cpack -G NSIS >/dev/null)
-step "program, tests and installer built" "$start"
-ls -l build-windows/Numerilo.exe build-windows/Numerilo-*-win64-setup.exe
+[ "$what" != build ] || exit 0
 
 # The tests, as Windows programs, under Wine on a private X server.
-start=$(seconds)
+start=$(date +%s)
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
 displayfile=$(mktemp)
@@ -89,4 +91,4 @@ ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 bash tests/windows_console.sh build-windows
 bash tests/windows_real_keys.sh build-windows/Numerilo.exe build-windows/real-keys
 bash tests/windows_installer.sh build-windows/Numerilo-*-win64-setup.exe
-step "tests under Wine" "$start"
+numerilo_step "tests under Wine" "$start"

@@ -3,79 +3,19 @@
 // Wine: the voice chosen for each region, the texts and flags given to
 // Speak, the latest text only, a stuck engine that never holds the window,
 // and why a missing or failing engine cannot speak.
-#include "sapi_speaker.h"
+#include "recording_engine.h"
 
 #include <QtTest>
-
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 
 constexpr std::int32_t kFailed = static_cast<std::int32_t>(0x80004005u);     // E_FAIL
 constexpr std::int32_t kNotImplemented = static_cast<std::int32_t>(0x80004001u); // E_NOTIMPL, Wine's Speak
 constexpr unsigned kEnglish = 0x409, kFrance = 0x40C, kBelgique = 0x80C, kCanada = 0xC0C, kSuisse = 0x100C;
-
-// What the engine is given and answers, shared with the speech thread.
-struct Engine {
-    std::mutex mutex;
-    std::condition_variable released;
-    std::vector<std::vector<unsigned>> voices;
-    std::int32_t started = 0;
-    std::int32_t probed = 0; // the answer to the first Speak, of nothing
-    std::int32_t spoke = 0;  // to the others
-    bool held = false;       // Speak waits while held
-    bool speaking = false;   // a Speak has not returned
-    bool ended = false;      // the engine is gone, with its thread's work
-    struct Speak {
-        QString text;
-        unsigned long flags;
-        int voice; // the token last given to SetVoice, -1 for none
-    };
-    std::vector<Speak> spoken;
-    int voice = -1;
-    int voicesSet = 0;
-    std::vector<long> rates;
-};
-
-class RecordingEngine : public sapi::Engine {
-public:
-    explicit RecordingEngine(std::shared_ptr<::Engine> engine) : engine_(std::move(engine)) {}
-    ~RecordingEngine() override
-    {
-        std::lock_guard lock(engine_->mutex);
-        engine_->ended = true;
-        engine_->released.notify_all();
-    }
-    std::int32_t start() override { return engine_->started; }
-    std::vector<std::vector<unsigned>> voices() override { return engine_->voices; }
-    std::int32_t useVoice(std::size_t index) override
-    {
-        std::lock_guard lock(engine_->mutex);
-        engine_->voice = static_cast<int>(index);
-        ++engine_->voicesSet;
-        return 0;
-    }
-    std::int32_t setRate(long rate) override
-    {
-        std::lock_guard lock(engine_->mutex);
-        engine_->rates.push_back(rate);
-        return 0;
-    }
-    std::int32_t speak(const std::u16string& text, unsigned long flags) override
-    {
-        std::unique_lock lock(engine_->mutex);
-        const bool first = engine_->spoken.empty();
-        engine_->spoken.push_back({QString::fromStdU16String(text), flags, engine_->voice});
-        engine_->speaking = true;
-        engine_->released.wait(lock, [this] { return !engine_->held; });
-        engine_->speaking = false;
-        return first ? engine_->probed : engine_->spoke;
-    }
-
-private:
-    std::shared_ptr<::Engine> engine_;
-};
+using Voices = std::vector<sapi::InstalledVoice>;
+const sapi::InstalledVoice zira{u"Microsoft Zira", {kEnglish}}, hortense{u"Microsoft Hortense", {kFrance}},
+    sylvie{u"Microsoft Sylvie", {kCanada}}, claire{u"Voix de Belgique", {kBelgique}},
+    suisse{u"Voix de Suisse", {kEnglish, kSuisse}}, nameless{u"", {kSuisse}};
 
 } // namespace
 
@@ -122,6 +62,7 @@ void SapiVoiceTest::start()
     QCOMPARE(voice->availability(france), Voice::Availability::NotAsked);
     voice->probe();
     QCOMPARE(voice->availability(france), Voice::Availability::Starting);
+    QCOMPARE(voice->voiceName(france), QString()); // none named before the engine tells
     QTRY_COMPARE(told, 1);
 }
 
@@ -147,26 +88,27 @@ bool SapiVoiceTest::stuck()
 void SapiVoiceTest::choosesTheRegionsVoice_data()
 {
     QTest::addColumn<QLocale::Territory>("region");
-    QTest::addColumn<std::vector<std::vector<unsigned>>>("voices");
+    QTest::addColumn<Voices>("voices");
     QTest::addColumn<int>("chosen");
-    using Voices = std::vector<std::vector<unsigned>>;
-    QTest::newRow("France") << QLocale::France << Voices{{kEnglish}, {kCanada}, {kFrance}} << 2;
-    QTest::newRow("Belgique, a Belgian voice") << QLocale::Belgium << Voices{{kFrance}, {kBelgique}} << 1;
-    QTest::newRow("Belgique, none") << QLocale::Belgium << Voices{{kSuisse}, {kFrance}, {kEnglish}} << 1;
-    QTest::newRow("Suisse, a Swiss voice") << QLocale::Switzerland << Voices{{kFrance}, {kEnglish, kSuisse}} << 1;
-    QTest::newRow("Suisse, only Canada's") << QLocale::Switzerland << Voices{{kEnglish}, {kCanada}} << 1;
+    QTest::newRow("France") << QLocale::France << Voices{zira, sylvie, hortense} << 2;
+    QTest::newRow("Belgique, a Belgian voice") << QLocale::Belgium << Voices{hortense, claire} << 1;
+    QTest::newRow("Belgique, none") << QLocale::Belgium << Voices{nameless, hortense, zira} << 1;
+    QTest::newRow("Suisse, a Swiss voice") << QLocale::Switzerland << Voices{hortense, suisse} << 1;
+    QTest::newRow("Suisse, only Canada's") << QLocale::Switzerland << Voices{zira, sylvie} << 1;
 }
 
 void SapiVoiceTest::choosesTheRegionsVoice()
 {
     QFETCH(QLocale::Territory, region);
-    QFETCH(std::vector<std::vector<unsigned>>, voices);
+    QFETCH(Voices, voices);
     QFETCH(int, chosen);
     engine->voices = voices;
     start();
     const QLocale locale(QLocale::French, region);
     QCOMPARE(voice->availability(locale), Voice::Availability::Ready);
     QVERIFY(voice->unavailableReason(locale).isEmpty());
+    // The voice's entries name it.
+    QCOMPARE(voice->voiceName(locale), QString::fromStdU16String(voices[std::size_t(chosen)].name));
     voice->say(QStringLiteral("quatre-vingt-onze"), locale, Voice::Request::Asked);
     QTRY_COMPARE(spoken().size(), std::size_t(2));
     voice->say(QStringLiteral("quatre-vingt-douze"), locale, Voice::Request::Own);
@@ -184,7 +126,7 @@ void SapiVoiceTest::choosesTheRegionsVoice()
 // Async, cutting off only our own voice object's queue, and never XML.
 void SapiVoiceTest::textsGoAsTheyAreWritten()
 {
-    engine->voices = {{kFrance}};
+    engine->voices = {hortense};
     start();
     const QString name = QString::fromUtf8("<Léa> a écrit 706 & <b>");
     voice->say(name, france, Voice::Request::Asked);
@@ -198,7 +140,7 @@ void SapiVoiceTest::textsGoAsTheyAreWritten()
 // when it changes.
 void SapiVoiceTest::slowerTextsSetTheRate()
 {
-    engine->voices = {{kFrance}};
+    engine->voices = {hortense};
     start();
     voice->say(QStringLiteral("un"), france, Voice::Request::Own);
     QTRY_COMPARE(spoken().size(), std::size_t(2));
@@ -215,13 +157,13 @@ void SapiVoiceTest::slowerTextsSetTheRate()
 
 void SapiVoiceTest::noFrenchVoiceSaysHowToAddOne()
 {
-    engine->voices = {{kEnglish}, {}};
+    engine->voices = {zira, {u"Microsoft David", {}}};
     start();
     for (QLocale::Territory region : {QLocale::France, QLocale::Belgium, QLocale::Switzerland}) {
         const QLocale locale(QLocale::French, region);
         QCOMPARE(voice->availability(locale), Voice::Availability::NoVoice);
-        QCOMPARE(voice->unavailableReason(locale),
-                 QString::fromUtf8("Aucune voix française n'est installée\u00a0: Paramètres, Heure et langue, Voix."));
+        QCOMPARE(voice->unavailableReason(locale), kNoFrenchVoice);
+        QCOMPARE(voice->voiceName(locale), QString());
     }
     voice->say(QStringLiteral("cinq"), france, Voice::Request::Asked);
     voice.reset(); // the thread is told to stop after anything it was given
@@ -245,7 +187,7 @@ void SapiVoiceTest::failingEngineGivesTheReason()
     QFETCH(std::int32_t, started);
     QFETCH(std::int32_t, probed);
     QFETCH(QString, reason);
-    engine->voices = {{kFrance}};
+    engine->voices = {hortense};
     engine->started = started;
     engine->probed = probed;
     start();
@@ -258,7 +200,7 @@ void SapiVoiceTest::failingEngineGivesTheReason()
 // Speak failing later: the entries say why from then on.
 void SapiVoiceTest::failingSpeechGivesTheReason()
 {
-    engine->voices = {{kFrance}};
+    engine->voices = {hortense};
     engine->spoke = kFailed;
     start();
     QCOMPARE(voice->availability(france), Voice::Availability::Ready);
@@ -274,7 +216,7 @@ void SapiVoiceTest::failingSpeechGivesTheReason()
 // return.
 void SapiVoiceTest::latestTextOnlyAndStuckEngineLetsGo()
 {
-    engine->voices = {{kFrance}};
+    engine->voices = {hortense};
     start();
     hold(true);
     voice->say(QStringLiteral("un"), france, Voice::Request::Own);

@@ -39,6 +39,26 @@ numerilo_qt_options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_icu=OFF
+    # Widgets, dialogs, formats and models that neither the program nor its
+    # tests use, nor Qt's own file dialog, message box and Windows style
+    # (which need tab bars, spin boxes and input dialogs): a tenth of Qt's
+    # files not compiled, and Numerilo.exe 1.7 MB smaller. A feature the
+    # program comes to use is taken off this list.
+    -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_statusbar=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+    -DFEATURE_fontcombobox=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF -DFEATURE_dial=OFF
+    -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF
+    -DFEATURE_textbrowser=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF
+    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_whatsthis=OFF
+    -DFEATURE_systemtrayicon=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
+    -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_concatenatetablesproxymodel=OFF
+    -DFEATURE_transposeproxymodel=OFF -DFEATURE_identityproxymodel=OFF -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF -DFEATURE_future=OFF -DFEATURE_treewidget=OFF
+    -DFEATURE_progressbar=OFF -DFEATURE_formlayout=OFF
     # Pupils' results: Qt SQL with its SQLite driver and SQLite's own copy,
     # and no other database's client.
     -DFEATURE_sql=ON
@@ -79,7 +99,7 @@ numerilo_build_qt() {
     # Debian's Qt sources leave SQLite's own copy out: it is made from
     # Debian's SQLite sources, as SQLite's build makes it (with tclsh).
     (cd "$work" && apt-get source -qq sqlite3 && mkdir sqlite-build && cd sqlite-build \
-        && ../sqlite3-*/configure >/dev/null && make sqlite3.c >/dev/null)
+        && ../sqlite3-*/configure >/dev/null && numerilo_build make sqlite3.c >/dev/null)
     mkdir -p "$source/src/3rdparty/sqlite"
     cp "$work"/sqlite-build/sqlite3.[ch] "$source/src/3rdparty/sqlite/"
     # Qt's installed toolchain file chains this one: keep a copy that outlives the checkout.
@@ -88,7 +108,7 @@ numerilo_build_qt() {
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         "${numerilo_qt_options[@]}"
-    cmake --build "$work/build" -j "$(nproc)"
+    numerilo_build cmake --build "$work/build" -j "$(nproc)"
     cmake --install "$work/build"
     rm -rf "$work"
     touch "$prefix/.complete"
