@@ -58,7 +58,7 @@ numerilo_qt_options=(
     -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_concatenatetablesproxymodel=OFF
     -DFEATURE_transposeproxymodel=OFF -DFEATURE_identityproxymodel=OFF -DFEATURE_sharedmemory=OFF
     -DFEATURE_systemsemaphore=OFF -DFEATURE_future=OFF -DFEATURE_treewidget=OFF
-    -DFEATURE_progressbar=OFF -DFEATURE_formlayout=OFF
+    -DFEATURE_progressbar=OFF
     # Pupils' results: Qt SQL with its SQLite driver and SQLite's own copy,
     # and no other database's client.
     -DFEATURE_sql=ON
